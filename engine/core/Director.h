@@ -22,6 +22,8 @@ public:
     static Director* getInstance();
     /// Destroys the director and everything it holds (tests start afresh).
     static void destroyInstance();
+    /// The director if it exists and is not being destroyed, else null.
+    static Director* getInstanceIfAlive();
 
     /// One frame, in this order: deliver the host's queued input and the
     /// engine-thread tasks; update the scheduler (per-frame updates, the action

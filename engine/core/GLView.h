@@ -36,9 +36,10 @@ public:
     /// A frame pixel (origin top-left, y down, as windows report it) to design points.
     Vec2 framePointToDesign(Vec2 framePixel) const;
 
-private:
     GLView() = default;
-    bool init(const std::string& t);
+    bool init(const std::string& title);
+
+private:
     void updateScale();
 
     std::string title;

@@ -7,6 +7,7 @@ namespace engine {
 /// A layer filled with one colour (non-premultiplied RGBA; the alpha is the opacity).
 class ColorLayer : public Layer {
 public:
+    ColorLayer();
     static ColorLayer* create();
     static ColorLayer* create(const Color4B& color);
     static ColorLayer* create(const Color4B& color, float width, float height);
@@ -16,8 +17,6 @@ public:
 
     void draw(Renderer* renderer, const AffineTransform& nodeToWorld) override;
 
-protected:
-    ColorLayer();
 };
 
 }  // namespace engine

@@ -8,11 +8,10 @@ namespace engine {
 /// content, ignoring its anchor for position.
 class Layer : public Node {
 public:
+    Layer();
     static Layer* create();
     bool init() override;
 
-protected:
-    Layer();
 };
 
 }  // namespace engine

@@ -27,6 +27,7 @@ class Touch;
 /// transform — is cached behind a dirty flag that every setter raises.
 class Node : public Ref {
 public:
+    Node();
     static constexpr int kInvalidTag = -1;
 
     static Node* create();
@@ -123,6 +124,11 @@ public:
     /// Stops actions and timers and removes listeners, recursively.
     virtual void cleanup();
     bool isRunning() const { return running; }
+    /// False between enter and enter-transition-finished (a scene fading in).
+    bool isTransitionFinished() const { return transitionFinished; }
+    /// Calls `fn` for this node and its subtree in draw order (back to front),
+    /// drawn or not; the dispatcher reverses it for front-most-first delivery.
+    virtual void forEachInDrawOrder(const std::function<void(Node*)>& fn);
 
     // Transforms.
     const AffineTransform& getNodeToParentTransform() const;
@@ -181,7 +187,6 @@ public:
     EventDispatcher* getEventDispatcher() const;
 
 protected:
-    Node();
     /// Recomputes displayed opacity/colour from the parent (when it cascades).
     virtual void updateDisplayedOpacity(uint8_t parentOpacity);
     virtual void updateDisplayedColor(const Color3B& parentColor);
@@ -219,6 +224,7 @@ private:
     Vector<Node*> children;
     bool reorderDirty = false;
     bool running = false;
+    bool transitionFinished = false;
 
     mutable AffineTransform transform;
     mutable bool transformDirty = true;
