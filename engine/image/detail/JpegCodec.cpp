@@ -1,0 +1,224 @@
+#include <cstdio>
+// jpeglib.h needs size_t and FILE declared before it.
+#include <jpeglib.h>
+#include <jerror.h>
+
+#include <csetjmp>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "engine/image/detail/ImageCodecs.h"
+
+// libjpeg reports errors through our error manager, which longjmps back. As
+// with PNG, the functions that call setjmp keep only plain locals; everything
+// that must survive the jump lives in a context struct.
+
+namespace engine::detail {
+
+namespace {
+
+// Progressive files can carry thousands of tiny scans that take minutes to
+// decode; real pictures have a handful.
+constexpr int kMaxScans = 256;
+// libjpeg's own working memory (the coefficient buffer of progressive files).
+constexpr long kMaxDecoderMemory = 768l * 1024 * 1024;
+
+struct JpegError {
+    jpeg_error_mgr mgr;
+    jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+};
+
+struct JpegReadContext {
+    jpeg_decompress_struct cinfo;
+    jpeg_progress_mgr progress;
+    JpegError err;
+    DecodeLimits limits;
+    DecodedPixels* out = nullptr;
+};
+
+struct JpegWriteContext {
+    jpeg_compress_struct cinfo;
+    JpegError err;
+    unsigned char* buffer = nullptr;
+    unsigned long bufferSize = 0;
+};
+
+[[noreturn]] void failWith(j_common_ptr cinfo) {
+    auto* err = reinterpret_cast<JpegError*>(cinfo->err);
+    (*cinfo->err->format_message)(cinfo, err->message);
+    std::longjmp(err->jump, 1);
+}
+
+void onJpegError(j_common_ptr cinfo) { failWith(cinfo); }
+
+void onJpegMessage(j_common_ptr cinfo, int level) {
+    if (level >= 0) return;  // trace messages
+    // libjpeg pads a cut-off file with grey and calls it a warning; for us a
+    // truncated file is a failed decode, not a half-grey picture.
+    int code = cinfo->err->msg_code;
+    if (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER) failWith(cinfo);
+    cinfo->err->num_warnings++;
+}
+
+void onJpegOutput(j_common_ptr) {}
+
+void onJpegProgress(j_common_ptr cinfo) {
+    if (!cinfo->is_decompressor) return;
+    auto* d = reinterpret_cast<j_decompress_ptr>(cinfo);
+    if (d->input_scan_number > kMaxScans) {
+        auto* err = reinterpret_cast<JpegError*>(cinfo->err);
+        std::snprintf(err->message, sizeof err->message, "more than %d scans", kMaxScans);
+        std::longjmp(err->jump, 1);
+    }
+}
+
+void installErrorManager(JpegError& err) {
+    jpeg_std_error(&err.mgr);
+    err.mgr.error_exit = onJpegError;
+    err.mgr.emit_message = onJpegMessage;
+    err.mgr.output_message = onJpegOutput;
+    err.message[0] = '\0';
+}
+
+bool readJpeg(JpegReadContext* ctx, const uint8_t* data, size_t size) {
+    j_decompress_ptr cinfo = &ctx->cinfo;
+    if (setjmp(ctx->err.jump)) return false;
+    jpeg_create_decompress(cinfo);
+    cinfo->mem->max_memory_to_use = kMaxDecoderMemory;
+    ctx->progress.progress_monitor = onJpegProgress;
+    cinfo->progress = &ctx->progress;
+    jpeg_mem_src(cinfo, data, static_cast<unsigned long>(size));
+    jpeg_read_header(cinfo, TRUE);
+
+    JDIMENSION width = cinfo->image_width, height = cinfo->image_height;
+    if (width == 0 || height == 0) ERREXIT(cinfo, JERR_EMPTY_IMAGE);
+    if (width > static_cast<JDIMENSION>(ctx->limits.maxSide) ||
+        height > static_cast<JDIMENSION>(ctx->limits.maxSide) ||
+        static_cast<uint64_t>(width) * height > static_cast<uint64_t>(ctx->limits.maxPixels)) {
+        std::snprintf(ctx->err.message, sizeof ctx->err.message, "the picture is too large (%ux%u)", width, height);
+        return false;
+    }
+    bool cmyk = cinfo->jpeg_color_space == JCS_CMYK || cinfo->jpeg_color_space == JCS_YCCK;
+    cinfo->out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
+    jpeg_start_decompress(cinfo);
+    if (cinfo->output_width != width || cinfo->output_height != height ||
+        cinfo->output_components != 4) {
+        std::snprintf(ctx->err.message, sizeof ctx->err.message, "unexpected output layout");
+        return false;
+    }
+
+    DecodedPixels* out = ctx->out;
+    size_t stride = static_cast<size_t>(width) * 4;
+    out->size = stride * height;
+    out->rgba.reset(new uint8_t[out->size]);
+    out->width = static_cast<int>(width);
+    out->height = static_cast<int>(height);
+    out->hasAlpha = false;
+    while (cinfo->output_scanline < height) {
+        JSAMPROW row = out->rgba.get() + stride * cinfo->output_scanline;
+        if (jpeg_read_scanlines(cinfo, &row, 1) != 1) {
+            std::snprintf(ctx->err.message, sizeof ctx->err.message, "the decoder stopped early");
+            return false;
+        }
+        if (cmyk) {
+            // Files with CMYK store the inks inverted (0 = full ink), so each
+            // channel times the inverted black gives the colour directly.
+            for (size_t x = 0; x < stride; x += 4) {
+                unsigned k = row[x + 3];
+                row[x + 0] = static_cast<uint8_t>(row[x + 0] * k / 255);
+                row[x + 1] = static_cast<uint8_t>(row[x + 1] * k / 255);
+                row[x + 2] = static_cast<uint8_t>(row[x + 2] * k / 255);
+                row[x + 3] = 255;
+            }
+        }
+    }
+    jpeg_finish_decompress(cinfo);
+    return true;
+}
+
+bool writeJpeg(JpegWriteContext* ctx, const uint8_t* rgba, int width, int height, int quality) {
+    j_compress_ptr cinfo = &ctx->cinfo;
+    if (setjmp(ctx->err.jump)) return false;
+    jpeg_create_compress(cinfo);
+    jpeg_mem_dest(cinfo, &ctx->buffer, &ctx->bufferSize);
+    cinfo->image_width = static_cast<JDIMENSION>(width);
+    cinfo->image_height = static_cast<JDIMENSION>(height);
+    cinfo->input_components = 4;
+    cinfo->in_color_space = JCS_EXT_RGBA;
+    jpeg_set_defaults(cinfo);
+    jpeg_set_quality(cinfo, quality, TRUE);
+    jpeg_start_compress(cinfo, TRUE);
+    size_t stride = static_cast<size_t>(width) * 4;
+    while (cinfo->next_scanline < cinfo->image_height) {
+        JSAMPROW row = const_cast<JSAMPROW>(rgba + stride * cinfo->next_scanline);
+        jpeg_write_scanlines(cinfo, &row, 1);
+    }
+    jpeg_finish_compress(cinfo);
+    return true;
+}
+
+}  // namespace
+
+bool looksLikeJpeg(const uint8_t* data, size_t size) {
+    return data && size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF;
+}
+
+bool decodeJpeg(const uint8_t* data, size_t size, const DecodeLimits& limits, DecodedPixels& out,
+                std::string& error) {
+    out = DecodedPixels();
+    if (!data || size == 0) {
+        error = "no data";
+        return false;
+    }
+    // Value-initialised, so zeroed: jpeg_destroy is safe on a struct that was
+    // never created.
+    auto owner = std::make_unique<JpegReadContext>();
+    JpegReadContext* ctx = owner.get();
+    ctx->limits = limits;
+    ctx->out = &out;
+    installErrorManager(ctx->err);
+    ctx->cinfo.err = &ctx->err.mgr;
+    bool ok = false;
+    try {
+        ok = readJpeg(ctx, data, size);
+    } catch (const std::bad_alloc&) {
+        std::snprintf(ctx->err.message, sizeof ctx->err.message, "out of memory");
+    }
+    jpeg_destroy_decompress(&ctx->cinfo);
+    if (!ok) {
+        out = DecodedPixels();
+        error = ctx->err.message[0] ? ctx->err.message : "JPEG decode failed";
+    }
+    return ok;
+}
+
+bool encodeJpeg(const uint8_t* rgba, int width, int height, int quality, std::vector<uint8_t>& out,
+                std::string& error) {
+    out.clear();
+    if (!rgba || width <= 0 || height <= 0) {
+        error = "no pixels";
+        return false;
+    }
+    auto owner = std::make_unique<JpegWriteContext>();
+    JpegWriteContext* ctx = owner.get();
+    installErrorManager(ctx->err);
+    ctx->cinfo.err = &ctx->err.mgr;
+    bool ok = writeJpeg(ctx, rgba, width, height, quality < 1 ? 1 : (quality > 100 ? 100 : quality));
+    jpeg_destroy_compress(&ctx->cinfo);
+    if (ok) {
+        try {
+            out.assign(ctx->buffer, ctx->buffer + ctx->bufferSize);
+        } catch (const std::bad_alloc&) {
+            ok = false;
+            std::snprintf(ctx->err.message, sizeof ctx->err.message, "out of memory");
+        }
+    }
+    if (!ok) error = ctx->err.message[0] ? ctx->err.message : "JPEG encode failed";
+    std::free(ctx->buffer);
+    return ok;
+}
+
+}  // namespace engine::detail

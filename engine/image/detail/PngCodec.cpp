@@ -1,0 +1,194 @@
+#include <png.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "engine/image/detail/ImageCodecs.h"
+
+// libpng reports errors by longjmp. Every function below that calls setjmp
+// keeps only plain locals, so the jump skips no destructor; the C++ state
+// lives in the context structs owned by the caller.
+
+namespace engine::detail {
+
+namespace {
+
+constexpr uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+// Deflate cannot compress better than about 1032:1, so compressed data much
+// shorter than that share of the raw rows cannot hold the picture it claims.
+constexpr uint64_t kMaxDeflateRatio = 1040;
+constexpr size_t kErrorSize = 200;
+
+struct PngReadContext {
+    const uint8_t* data = nullptr;
+    size_t size = 0;
+    size_t pos = 0;
+    DecodeLimits limits;
+    DecodedPixels* out = nullptr;
+    std::vector<png_bytep> rows;
+    char error[kErrorSize] = {};
+};
+
+struct PngWriteContext {
+    std::vector<uint8_t>* out = nullptr;
+    std::vector<png_bytep> rows;
+    char error[kErrorSize] = {};
+};
+
+void onPngError(png_structp png, png_const_charp message) {
+    auto* error = static_cast<char*>(png_get_error_ptr(png));
+    std::snprintf(error, kErrorSize, "%s", message ? message : "libpng error");
+    png_longjmp(png, 1);
+}
+
+void onPngWarning(png_structp, png_const_charp) {}
+
+void readFromMemory(png_structp png, png_bytep dst, size_t count) {
+    auto* ctx = static_cast<PngReadContext*>(png_get_io_ptr(png));
+    if (count > ctx->size - ctx->pos) png_error(png, "the file ends early");
+    std::memcpy(dst, ctx->data + ctx->pos, count);
+    ctx->pos += count;
+}
+
+void writeToMemory(png_structp png, png_bytep src, size_t count) {
+    auto* ctx = static_cast<PngWriteContext*>(png_get_io_ptr(png));
+    bool ok = true;
+    try {
+        ctx->out->insert(ctx->out->end(), src, src + count);
+    } catch (const std::bad_alloc&) {
+        ok = false;
+    }
+    if (!ok) png_error(png, "out of memory");
+}
+
+void flushMemory(png_structp) {}
+
+bool readPng(png_structp png, png_infop info, PngReadContext* ctx) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_read_fn(png, ctx, readFromMemory);
+    png_set_user_limits(png, static_cast<png_uint_32>(ctx->limits.maxSide),
+                        static_cast<png_uint_32>(ctx->limits.maxSide));
+    png_read_info(png, info);
+
+    png_uint_32 width = 0, height = 0;
+    int bitDepth = 0, colorType = 0, interlace = 0;
+    png_get_IHDR(png, info, &width, &height, &bitDepth, &colorType, &interlace, nullptr, nullptr);
+    if (width == 0 || height == 0) png_error(png, "the picture has no pixels");
+    uint64_t pixelCount = static_cast<uint64_t>(width) * height;
+    if (pixelCount > static_cast<uint64_t>(ctx->limits.maxPixels)) png_error(png, "the picture is too large");
+    int channels = png_get_channels(png, info);
+    uint64_t rawBytes = height * (1 + (static_cast<uint64_t>(width) * channels * bitDepth + 7) / 8);
+    if (rawBytes / kMaxDeflateRatio > ctx->size) png_error(png, "the file is too short for its picture size");
+
+    bool transparent = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+    bool hasAlpha = (colorType & PNG_COLOR_MASK_ALPHA) != 0 || transparent;
+    // Everything becomes 8-bit RGBA: palettes and small greys expand, a tRNS
+    // chunk turns into alpha, 16-bit samples scale down, grey copies to RGB,
+    // and opaque types get an alpha of 255.
+    if (colorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+    if (colorType == PNG_COLOR_TYPE_GRAY && bitDepth < 8) png_set_expand_gray_1_2_4_to_8(png);
+    if (transparent) png_set_tRNS_to_alpha(png);
+    if (bitDepth == 16) png_set_scale_16(png);
+    if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+    if (!hasAlpha) png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != static_cast<size_t>(width) * 4) png_error(png, "unexpected row layout");
+
+    DecodedPixels* out = ctx->out;
+    out->size = static_cast<size_t>(pixelCount) * 4;
+    out->rgba.reset(new uint8_t[out->size]);
+    out->width = static_cast<int>(width);
+    out->height = static_cast<int>(height);
+    out->hasAlpha = hasAlpha;
+    ctx->rows.resize(height);
+    for (png_uint_32 y = 0; y < height; ++y) ctx->rows[y] = out->rgba.get() + static_cast<size_t>(y) * width * 4;
+    png_read_image(png, ctx->rows.data());
+    // The trailing chunks carry nothing we use; a file cut after its pixels
+    // still gives its picture.
+    return true;
+}
+
+bool writePng(png_structp png, png_infop info, PngWriteContext* ctx, int width, int height, bool withAlpha) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_write_fn(png, ctx, writeToMemory, flushMemory);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 withAlpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    // The rows stay RGBA in memory; libpng drops the fourth byte for RGB.
+    if (!withAlpha) png_set_filler(png, 0, PNG_FILLER_AFTER);
+    png_write_image(png, ctx->rows.data());
+    png_write_end(png, nullptr);
+    return true;
+}
+
+}  // namespace
+
+bool looksLikePng(const uint8_t* data, size_t size) {
+    return data && size >= sizeof kPngSignature && std::memcmp(data, kPngSignature, sizeof kPngSignature) == 0;
+}
+
+bool decodePng(const uint8_t* data, size_t size, const DecodeLimits& limits, DecodedPixels& out,
+               std::string& error) {
+    out = DecodedPixels();
+    PngReadContext ctx;
+    ctx.data = data;
+    ctx.size = size;
+    ctx.limits = limits;
+    ctx.out = &out;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, ctx.error, onPngError, onPngWarning);
+    if (!png) {
+        error = "cannot start the PNG decoder";
+        return false;
+    }
+    png_infop info = png_create_info_struct(png);
+    bool ok = false;
+    if (!info) {
+        std::snprintf(ctx.error, sizeof ctx.error, "cannot start the PNG decoder");
+    } else {
+        try {
+            ok = readPng(png, info, &ctx);
+        } catch (const std::bad_alloc&) {
+            std::snprintf(ctx.error, sizeof ctx.error, "out of memory");
+        }
+    }
+    png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+    if (!ok) {
+        out = DecodedPixels();
+        error = ctx.error;
+    }
+    return ok;
+}
+
+bool encodePng(const uint8_t* rgba, int width, int height, bool withAlpha, std::vector<uint8_t>& out,
+               std::string& error) {
+    out.clear();
+    if (!rgba || width <= 0 || height <= 0) {
+        error = "no pixels";
+        return false;
+    }
+    PngWriteContext ctx;
+    ctx.out = &out;
+    ctx.rows.resize(static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        ctx.rows[static_cast<size_t>(y)] = const_cast<png_bytep>(rgba) + static_cast<size_t>(y) * width * 4;
+    }
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, ctx.error, onPngError, onPngWarning);
+    if (!png) {
+        error = "cannot start the PNG encoder";
+        return false;
+    }
+    png_infop info = png_create_info_struct(png);
+    bool ok = info && writePng(png, info, &ctx, width, height, withAlpha);
+    png_destroy_write_struct(&png, info ? &info : nullptr);
+    if (!ok) {
+        out.clear();
+        error = info ? ctx.error : "cannot start the PNG encoder";
+    }
+    return ok;
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,129 @@
+#include "engine/io/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/io/FileUtils.h"
+#include "tests/engine/io/TempFolder.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+using engine::FileUtils;
+using engine::Settings;
+using testing_support::LogCapture;
+using testing_support::TempFolder;
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Settings::destroyInstance();
+        FileUtils::destroyInstance();
+        FileUtils::getInstance()->setWritablePath(tmp / "writable");
+    }
+    void TearDown() override {
+        Settings::destroyInstance();
+        FileUtils::destroyInstance();
+    }
+
+    /// What a relaunch does: a new store reads the file again.
+    static Settings* relaunch() {
+        Settings::destroyInstance();
+        return Settings::getInstance();
+    }
+
+    TempFolder tmp;
+};
+
+TEST_F(SettingsTest, AFreshStoreGivesTheDefaultsWithoutComplaint) {
+    LogCapture log;
+    Settings* s = Settings::getInstance();
+    EXPECT_EQ(s->getFloatForKey("game_sound", 1.0f), 1.0f);
+    EXPECT_EQ(s->getFloatForKey("game_music", 0.8f), 0.8f);
+    EXPECT_EQ(s->getIntegerForKey("level", 3), 3);
+    EXPECT_TRUE(s->getBoolForKey("first", true));
+    EXPECT_EQ(s->getStringForKey("name", "guest"), "guest");
+    EXPECT_FALSE(s->hasKey("game_sound"));
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_EQ(s->getFilePath(), FileUtils::getInstance()->getWritablePath() + "settings.plist");
+}
+
+TEST_F(SettingsTest, ValuesRoundTripAcrossInstances) {
+    Settings* s = Settings::getInstance();
+    s->setFloatForKey("game_music", 0.35f);
+    s->setIntegerForKey("unlocked", -12);
+    s->setBoolForKey("rated", true);
+    s->setBoolForKey("muted", false);
+    s->setStringForKey("last cup", "ui/choose cup/incline.png & <more>");
+    s->setIntegerForKey("overwritten", 1);
+    s->setIntegerForKey("overwritten", 2);
+    s->setStringForKey("removed", "x");
+    s->deleteValueForKey("removed");
+
+    s = relaunch();
+    EXPECT_EQ(s->getFloatForKey("game_music", 0.8f), 0.35f);
+    EXPECT_EQ(s->getIntegerForKey("unlocked"), -12);
+    EXPECT_TRUE(s->getBoolForKey("rated"));
+    EXPECT_FALSE(s->getBoolForKey("muted", true));
+    EXPECT_EQ(s->getStringForKey("last cup"), "ui/choose cup/incline.png & <more>");
+    EXPECT_EQ(s->getIntegerForKey("overwritten"), 2);
+    EXPECT_FALSE(s->hasKey("removed"));
+    // A value stored as one kind reads as another.
+    EXPECT_EQ(s->getFloatForKey("unlocked"), -12.0f);
+    EXPECT_EQ(s->getStringForKey("overwritten"), "2");
+}
+
+TEST_F(SettingsTest, ACorruptFileIsLoggedOnceReadAsEmptyAndRepairedByTheNextWrite) {
+    const char* damaged[] = {"", "<plist><dict><key>game_music</key><real>0.5</re", "\xff\xfe garbage",
+                             "<plist><array/></plist>"};
+    for (const char* text : damaged) {
+        SCOPED_TRACE(text);
+        Settings::destroyInstance();
+        tmp.write("writable/settings.plist", text);
+        LogCapture log;
+        Settings* s = Settings::getInstance();
+        EXPECT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(s->getFloatForKey("game_music", 0.8f), 0.8f);
+        s->setFloatForKey("game_music", 0.5f);
+        log.clear();
+        EXPECT_EQ(relaunch()->getFloatForKey("game_music", 0.8f), 0.5f);
+        EXPECT_TRUE(log.lines().empty());
+    }
+}
+
+TEST_F(SettingsTest, ALeftoverTemporaryFromAnInterruptedWriteLosesNothing) {
+    Settings* s = Settings::getInstance();
+    s->setFloatForKey("game_sound", 0.25f);
+    s->setStringForKey("name", "Mia");
+    // A write that died half-way leaves its temporary next to the real file;
+    // the real file is still the last complete one.
+    tmp.write("writable/.settings.plist.tmp.4242.0", "<plist><dict><key>game_sound</key><real>0.9");
+    tmp.write("writable/settings.plist.tmp", "<plist><dict>");
+
+    s = relaunch();
+    EXPECT_EQ(s->getFloatForKey("game_sound"), 0.25f);
+    EXPECT_EQ(s->getStringForKey("name"), "Mia");
+    s->setIntegerForKey("stars", 5);
+    s = relaunch();
+    EXPECT_EQ(s->getIntegerForKey("stars"), 5);
+    EXPECT_EQ(s->getStringForKey("name"), "Mia");
+    // Every save replaced the file whole: it always parses.
+    LogCapture log;
+    EXPECT_EQ(FileUtils::getInstance()->getValueMapFromFile(s->getFilePath()).size(), 3u);
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(SettingsTest, TheFileOnDiskIsCompleteAfterEverySet) {
+    Settings* s = Settings::getInstance();
+    FileUtils* files = FileUtils::getInstance();
+    for (int i = 0; i < 20; ++i) {
+        s->setIntegerForKey("key " + std::to_string(i), i);
+        engine::ValueMap onDisk = files->getValueMapFromFile(s->getFilePath());
+        ASSERT_EQ(onDisk.size(), static_cast<size_t>(i + 1));
+        EXPECT_EQ(onDisk["key " + std::to_string(i)].asInt(), i);
+    }
+    EXPECT_EQ(tmp.list("writable"), std::vector<std::string>{"settings.plist"});
+}
+
+}  // namespace
