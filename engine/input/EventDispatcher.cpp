@@ -204,7 +204,8 @@ void EventDispatcher::orderedListeners(int type, const std::string* customName,
         // The running scene's own walk knows what it draws (a transition draws
         // two scenes, then its children); front-most first is that walk reversed.
         std::vector<EventListener*> backToFront;
-        if (Scene* scene = Director::getInstance()->getRunningScene()) {
+        Director* director = Director::getInstanceIfAlive();
+        if (Scene* scene = director ? director->getRunningScene() : nullptr) {
             scene->forEachInDrawOrder([&](Node* node) {
                 auto it = nodeListeners.find(node);
                 if (it == nodeListeners.end()) return;
@@ -553,7 +554,8 @@ void EventDispatcher::deliverAcceleration(const std::optional<Reading>& fresh) {
         heldReading.reset();
         return;
     }
-    const double now = Director::getInstance()->getGameTime();
+    Director* director = Director::getInstanceIfAlive();
+    const double now = director ? director->getGameTime() : 0.0;
     if (lastAccelerationTime && now - *lastAccelerationTime < accelerometerInterval - kTimeEpsilon) return;
     lastAccelerationTime = now;
     Acceleration acc{(*heldReading)[0], (*heldReading)[1], (*heldReading)[2], now};
