@@ -226,10 +226,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DispatcherTest, TheTouchIsOneObjectThatTracksItsLocations) {
     auto* l = listen(child(scene), "n");
+    // Compared by address only: the touch is gone once it has ended.
     std::vector<Touch*> seen;
+    std::vector<int> ids;
     std::vector<std::vector<Vec2>> points;  // location, previous, start, delta
     auto record = [&](Touch* t) {
         seen.push_back(t);
+        ids.push_back(t->getID());
         points.push_back({t->getLocation(), t->getPreviousLocation(), t->getStartLocation(), t->getDelta()});
     };
     l->onTouchBegan = [&](Touch* t, Event*) {
@@ -245,7 +248,7 @@ TEST_F(DispatcherTest, TheTouchIsOneObjectThatTracksItsLocations) {
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(seen[0], seen[1]);
     EXPECT_EQ(seen[1], seen[2]);
-    EXPECT_EQ(seen[2]->getID(), 7);
+    EXPECT_EQ(ids, (std::vector<int>{7, 7, 7}));
     std::vector<std::vector<Vec2>> expected = {
         {{10, 10}, {10, 10}, {10, 10}, {0, 0}},
         {{15, 20}, {10, 10}, {10, 10}, {5, 10}},
