@@ -1,5 +1,6 @@
 #include "engine/net/HttpClient.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <cstdlib>
@@ -19,6 +20,9 @@ unsigned lastSerial = 0;
 void destroyAtExit() { HttpClient::destroyInstance(); }
 
 float orDefault(float seconds, float fallback) { return seconds > 0.0f ? seconds : fallback; }
+
+// A day is "never" for a game; the bound keeps the millisecond count in range.
+constexpr float kLongestTimeout = 86400.0f;
 }  // namespace
 
 HttpClient* HttpClient::getInstance() {
@@ -86,9 +90,9 @@ void HttpClient::send(HttpRequest* request) {
     job.url = request->getUrl();
     float connect = orDefault(request->getTimeoutForConnect(), orDefault(connectTimeout, kDefaultConnectTimeout));
     float read = orDefault(request->getTimeoutForRead(), orDefault(readTimeout, kDefaultReadTimeout));
-    job.connectTimeoutMs = std::max(1L, std::lround(connect * 1000.0f));
+    job.connectTimeoutMs = std::max(1L, std::lround(std::min(connect, kLongestTimeout) * 1000.0f));
     // curl measures stalls in whole seconds.
-    job.readTimeoutSeconds = std::max(1L, static_cast<long>(std::ceil(read)));
+    job.readTimeoutSeconds = std::max(1L, static_cast<long>(std::ceil(std::min(read, kLongestTimeout))));
     job.maxBodySize = maxBodySize;
     worker->submit(std::move(job));
 }

@@ -37,10 +37,11 @@ public:
     /// inside this call.
     void send(HttpRequest* request);
 
-    /// Seconds, for requests that set none; 30 by default.
+    /// Seconds, for requests that set none; 30 by default, ≤ 0 restores it.
     void setTimeoutForConnect(float seconds) { connectTimeout = seconds; }
     float getTimeoutForConnect() const { return connectTimeout; }
-    /// Seconds a transfer may stall without data, for requests that set none; 60 by default.
+    /// Seconds a transfer may stall without data, for requests that set none;
+    /// 60 by default, ≤ 0 restores it.
     void setTimeoutForRead(float seconds) { readTimeout = seconds; }
     float getTimeoutForRead() const { return readTimeout; }
     /// Longer bodies fail with an error text; 4 MiB by default. Applies to later sends.

@@ -265,6 +265,7 @@ TEST_F(HttpClientTest, TransportFailuresComeBackWithErrorText) {
     const Case cases[] = {
         {"connection refused", "http://127.0.0.1:" + std::to_string(closedPort()) + "/x", "Couldn't connect"},
         {"connect time-out", "http://127.0.0.1:" + std::to_string(blackhole.port) + "/x", "Timeout"},
+        {"https to a plain server", "https://127.0.0.1:" + std::to_string(port) + "/hello", "SSL"},
     };
     std::vector<Outcome> outs(std::size(cases));
     for (size_t i = 0; i < std::size(cases); ++i) {
