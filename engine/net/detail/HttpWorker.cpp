@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <curl/curl.h>
+#include <pthread.h>
 
 namespace engine::detail {
 
@@ -63,6 +64,8 @@ void HttpWorker::submit(HttpJob job) {
 }
 
 void HttpWorker::run() {
+    // Named for debuggers and for tests that check the thread is gone.
+    pthread_setname_np(pthread_self(), kThreadName);
     auto* m = static_cast<CURLM*>(multi);
     for (;;) {
         std::vector<HttpJob> fresh;

@@ -12,6 +12,9 @@ namespace engine::detail {
 /// One thread driving every transfer through a libcurl multi handle.
 class HttpWorker {
 public:
+    /// The worker thread's name (at most 15 characters).
+    static constexpr const char* kThreadName = "engine-http";
+
     /// Called on the worker thread once per finished job (never for jobs
     /// abandoned by the destructor).
     using Done = std::function<void(std::uint64_t id, HttpResult result)>;

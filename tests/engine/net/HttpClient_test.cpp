@@ -437,15 +437,32 @@ TEST_F(HttpClientTest, ShuttingDownWithRequestsInFlightIsSafeAndSilent) {
     EXPECT_TRUE(again.succeed);
 }
 
+/// True while a thread named like the client's worker exists in this process.
+bool workerThreadAlive() {
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        if (name == "engine-http") return true;
+    }
+    return false;
+}
+
 TEST_F(HttpClientTest, ExitingWithRequestsInFlightIsSafe) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
+            // Registered before the client's own exit hook, so it runs after it.
+            std::atexit([] {
+                if (workerThreadAlive()) std::_Exit(4);
+            });
             Outcome out;
             get(url("/stall"), out);
             std::unique_lock<std::mutex> lock(mutex);
             changed.wait_for(lock, std::chrono::seconds(10), [this] { return stalled >= 1; });
             lock.unlock();
+            if (!workerThreadAlive()) std::_Exit(5);
             // The client was never destroyed: the exit hook must stop it.
             std::exit(3);
         },
