@@ -1,0 +1,282 @@
+#include "engine/actions/ActionManager.h"
+
+#include <cassert>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/actions/Action.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+namespace {
+
+struct Entry {
+    Action* action;  // retained; null once removed during an update
+    uint64_t addedIn;  // the update during which it was added (it waits for the next)
+};
+
+struct Element {
+    Node* target = nullptr;  // retained while the element is in the table
+    std::vector<Entry> entries;
+    bool paused = false;
+    uint64_t resumedIn = 0;  // resumed during this update: steps from the next one
+    size_t live = 0;  // entries that are not null
+};
+
+}  // namespace
+
+struct ActionManager::Impl {
+    std::vector<Element*> elements;  // in order of first use, for a stable frame order
+    std::unordered_map<const Node*, Element*> byTarget;
+    /// Updates started so far; entries stamped with the running one wait.
+    uint64_t updateCount = 0;
+    int updateDepth = 0;
+    bool holes = false;
+
+    Element* find(const Node* target) const {
+        auto it = byTarget.find(target);
+        return it == byTarget.end() ? nullptr : it->second;
+    }
+
+    /// Takes an entry out of the table: clears the slot, unbinds the action and
+    /// drops the table's reference. During an update the slot stays (empty) so
+    /// that indices hold; the update compacts afterwards.
+    void removeEntry(Element* e, size_t index) {
+        Action* a = e->entries[index].action;
+        if (!a) return;
+        if (updateDepth > 0) {
+            e->entries[index].action = nullptr;
+            holes = true;
+        } else {
+            e->entries.erase(e->entries.begin() + static_cast<long>(index));
+        }
+        --e->live;
+        a->manager = nullptr;
+        a->awaitingStart = false;
+        if (a->getTarget()) a->stop();
+        a->release();
+        if (e->live == 0 && updateDepth == 0) dropElement(e);
+    }
+
+    void dropElement(Element* e) {
+        byTarget.erase(e->target);
+        for (size_t i = 0; i < elements.size(); ++i) {
+            if (elements[i] == e) {
+                elements.erase(elements.begin() + static_cast<long>(i));
+                break;
+            }
+        }
+        Node* target = e->target;
+        delete e;
+        // Last: the node may die here and call back into the manager.
+        target->release();
+    }
+
+    /// After an update: drops empty slots and empty elements.
+    void compact() {
+        if (!holes) return;
+        holes = false;
+        std::vector<Element*> dead;
+        std::vector<Element*> kept;
+        kept.reserve(elements.size());
+        for (Element* e : elements) {
+            std::erase_if(e->entries, [](const Entry& en) { return en.action == nullptr; });
+            if (e->entries.empty()) {
+                byTarget.erase(e->target);
+                dead.push_back(e);
+            } else {
+                kept.push_back(e);
+            }
+        }
+        elements.swap(kept);
+        for (Element* e : dead) {
+            Node* target = e->target;
+            delete e;
+            target->release();
+        }
+    }
+};
+
+ActionManager::ActionManager() : impl(new Impl) {}
+
+ActionManager::~ActionManager() {
+    removeAllActions();
+    delete impl;
+}
+
+void ActionManager::addAction(Action* action, Node* target, bool paused) {
+    assert(action && target && "addAction needs an action and a target");
+    if (!action || !target) return;
+    if (action->isRunning()) {
+        log("ActionManager: refused an action that is already running on a target (clone it to run it twice)");
+        return;
+    }
+    action->retain();
+    // A finished action still in a table (its last step is running now, and
+    // a callback runs it again) leaves that slot first.
+    if (action->manager) action->manager->removeAction(action);
+
+    Element* e = impl->find(target);
+    if (!e) {
+        e = new Element;
+        e->target = target;
+        e->paused = paused;
+        target->retain();
+        impl->elements.push_back(e);
+        impl->byTarget.emplace(target, e);
+    }
+    // Entries added during an update carry its number and wait for the next.
+    e->entries.push_back(Entry{action, impl->updateDepth > 0 ? impl->updateCount : 0});
+    ++e->live;
+    action->manager = this;
+    action->awaitingStart = true;
+    action->setTarget(target);
+    action->setOriginalTarget(target);
+}
+
+void ActionManager::removeAllActions() {
+    // Detach the whole table first: releasing targets may destroy nodes that
+    // call back into the manager.
+    std::vector<Element*> old;
+    old.swap(impl->elements);
+    impl->byTarget.clear();
+    for (Element* e : old) {
+        for (Entry& en : e->entries) {
+            Action* a = en.action;
+            if (!a) continue;
+            en.action = nullptr;
+            a->manager = nullptr;
+            a->awaitingStart = false;
+            if (a->getTarget()) a->stop();
+            a->release();
+        }
+    }
+    for (Element* e : old) {
+        Node* target = e->target;
+        delete e;
+        target->release();
+    }
+}
+
+void ActionManager::removeAllActionsFromTarget(Node* target) {
+    if (!target) return;
+    Element* e = impl->find(target);
+    if (!e) return;
+    // Hold the node: dropping its element may release its last reference
+    // while we still walk the entries.
+    target->retain();
+    for (size_t i = e->entries.size(); i-- > 0;) {
+        Element* still = impl->find(target);
+        if (still != e) break;
+        if (i >= e->entries.size()) continue;
+        impl->removeEntry(e, i);
+    }
+    target->release();
+}
+
+void ActionManager::removeAction(Action* action) {
+    if (!action || action->manager != this) return;
+    Element* e = impl->find(action->getOriginalTarget());
+    if (!e) return;
+    for (size_t i = 0; i < e->entries.size(); ++i) {
+        if (e->entries[i].action == action) {
+            impl->removeEntry(e, i);
+            return;
+        }
+    }
+}
+
+void ActionManager::removeActionByTag(int tag, Node* target) {
+    assert(tag != Action::kInvalidTag && "removing by the invalid tag");
+    if (tag == Action::kInvalidTag) return;
+    Element* e = impl->find(target);
+    if (!e) return;
+    for (size_t i = 0; i < e->entries.size(); ++i) {
+        Action* a = e->entries[i].action;
+        if (a && a->getTag() == tag) {
+            impl->removeEntry(e, i);
+            return;
+        }
+    }
+}
+
+void ActionManager::removeAllActionsByTag(int tag, Node* target) {
+    assert(tag != Action::kInvalidTag && "removing by the invalid tag");
+    if (tag == Action::kInvalidTag) return;
+    Element* e = impl->find(target);
+    if (!e) return;
+    target->retain();
+    for (size_t i = e->entries.size(); i-- > 0;) {
+        if (impl->find(target) != e) break;
+        if (i >= e->entries.size()) continue;
+        Action* a = e->entries[i].action;
+        if (a && a->getTag() == tag) impl->removeEntry(e, i);
+    }
+    target->release();
+}
+
+Action* ActionManager::getActionByTag(int tag, const Node* target) const {
+    Element* e = impl->find(target);
+    if (!e) return nullptr;
+    for (const Entry& en : e->entries) {
+        if (en.action && en.action->getTag() == tag) return en.action;
+    }
+    return nullptr;
+}
+
+size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
+    Element* e = impl->find(target);
+    return e ? e->live : 0;
+}
+
+void ActionManager::pauseTarget(Node* target) {
+    if (Element* e = impl->find(target)) e->paused = true;
+}
+
+void ActionManager::resumeTarget(Node* target) {
+    Element* e = impl->find(target);
+    if (!e || !e->paused) return;
+    e->paused = false;
+    if (impl->updateDepth > 0) e->resumedIn = impl->updateCount;
+}
+
+bool ActionManager::isTargetPaused(const Node* target) const {
+    Element* e = impl->find(target);
+    return e && e->paused;
+}
+
+void ActionManager::update(float dt) {
+    const uint64_t now = ++impl->updateCount;
+    ++impl->updateDepth;
+    // Elements and entries added during this update are appended and skipped
+    // by their stamp; removals leave empty slots; so plain indices stay valid.
+    for (size_t i = 0; i < impl->elements.size(); ++i) {
+        Element* e = impl->elements[i];
+        if (e->paused || e->live == 0 || e->resumedIn == now) continue;
+        Node* target = e->target;
+        target->retain();
+        for (size_t j = 0; j < e->entries.size(); ++j) {
+            // A step may pause its own node: the rest wait with it.
+            if (e->paused) break;
+            Entry en = e->entries[j];
+            if (!en.action || en.addedIn == now) continue;
+            Action* a = en.action;
+            a->retain();
+            if (a->awaitingStart) {
+                a->awaitingStart = false;
+                a->startWithTarget(target);
+            }
+            a->step(dt);
+            // Still ours (not removed or re-run by its own step) and finished.
+            if (e->entries[j].action == a && a->isDone()) impl->removeEntry(e, j);
+            a->release();
+        }
+        target->release();
+    }
+    if (--impl->updateDepth == 0) impl->compact();
+}
+
+}  // namespace engine

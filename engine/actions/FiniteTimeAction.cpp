@@ -1,0 +1,12 @@
+#include "engine/actions/FiniteTimeAction.h"
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+FiniteTimeAction* FiniteTimeAction::reverse() const {
+    log("Action: this kind of action has no reverse");
+    return nullptr;
+}
+
+}  // namespace engine

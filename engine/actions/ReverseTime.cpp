@@ -1,0 +1,37 @@
+#include "engine/actions/ReverseTime.h"
+
+#include <cassert>
+
+namespace engine {
+
+ReverseTime* ReverseTime::create(ActionInterval* action) { return createInit<ReverseTime>(action); }
+
+bool ReverseTime::init(ActionInterval* action) {
+    assert(action && "ReverseTime needs an action");
+    if (!action) return false;
+    assignRetained(inner, action);
+    return initWithDuration(action->getDuration());
+}
+
+ReverseTime::~ReverseTime() { safeRelease(inner); }
+
+void ReverseTime::startWithTarget(Node* t) {
+    if (inner->getTarget()) inner->stop();
+    ActionInterval::startWithTarget(t);
+    inner->startWithTarget(t);
+}
+
+void ReverseTime::stop() {
+    if (inner->getTarget()) inner->stop();
+    ActionInterval::stop();
+}
+
+void ReverseTime::updateExact(double t) {
+    if (target) inner->updateExact(1.0 - t);
+}
+
+ReverseTime* ReverseTime::clone() const { return withSharedState(ReverseTime::create(inner->clone())); }
+
+ActionInterval* ReverseTime::reverse() const { return inner->clone(); }
+
+}  // namespace engine

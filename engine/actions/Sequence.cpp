@@ -1,0 +1,107 @@
+#include "engine/actions/Sequence.h"
+
+#include <cassert>
+
+namespace engine {
+
+Sequence* Sequence::createWithVector(const std::vector<FiniteTimeAction*>& list) {
+    return createInit<Sequence>(list);
+}
+
+bool Sequence::init(const std::vector<FiniteTimeAction*>& list) {
+    double sum = 0.0;
+    for (FiniteTimeAction* a : list) {
+        assert(a && "a sequence takes no null actions");
+        if (!a) return false;
+        actions.pushBack(a);
+        intervals.push_back(dynamic_cast<ActionInterval*>(a));
+        starts.push_back(sum);
+        sum += a->getDuration();
+    }
+    states.assign(list.size(), State::Idle);
+    total = sum;
+    return initWithDuration(static_cast<float>(sum));
+}
+
+void Sequence::stopChildren() {
+    for (size_t i = 0; i < actions.size(); ++i) {
+        if (states[i] != State::Idle && actions[i]->getTarget()) actions[i]->stop();
+        states[i] = State::Idle;
+    }
+}
+
+void Sequence::startWithTarget(Node* t) {
+    stopChildren();
+    ActionInterval::startWithTarget(t);
+}
+
+void Sequence::stop() {
+    stopChildren();
+    ActionInterval::stop();
+}
+
+void Sequence::updateExact(double t) {
+    if (!target) return;
+    const unsigned stops = getStopCount();
+    const bool atEnd = t >= 1.0;
+    const double now = atEnd ? total : (t > 0.0 ? t * total : 0.0);
+    const size_t n = actions.size();
+    size_t i = 0;
+    while (i < n) {
+        const double start = starts[i];
+        const double length = actions[i]->getDuration();
+        if (!atEnd && now < start - kDoneEpsilon) break;
+        double local = 1.0;
+        if (!atEnd && length > 0.0 && now < start + length - kDoneEpsilon) {
+            local = now > start ? (now - start) / length : 0.0;
+        }
+        if (states[i] == State::Finished && local >= 1.0) {
+            ++i;
+            continue;
+        }
+        if (states[i] == State::Idle) {
+            actions[i]->startWithTarget(target);
+            states[i] = State::Running;
+        }
+        if (intervals[i]) {
+            intervals[i]->updateExact(local);
+        } else {
+            actions[i]->update(1.0f);
+        }
+        // A child's callback stopped us (or our node's actions): touch nothing more.
+        if (getStopCount() != stops) return;
+        states[i] = local >= 1.0 ? State::Finished : State::Running;
+        ++i;
+        if (local < 1.0) break;
+    }
+    // Eased time can run backwards: children past the current one go back to
+    // their start, last first, once, and fire again when time reaches them.
+    for (size_t j = n; j-- > i;) {
+        if (states[j] != State::Running && states[j] != State::Finished) continue;
+        states[j] = State::Rewound;
+        if (intervals[j]) {
+            intervals[j]->updateExact(0.0);
+            if (getStopCount() != stops) return;
+        }
+    }
+}
+
+Sequence* Sequence::clone() const {
+    std::vector<FiniteTimeAction*> copies;
+    copies.reserve(actions.size());
+    for (FiniteTimeAction* a : actions) copies.push_back(a->clone());
+    return withSharedState(Sequence::createWithVector(copies));
+}
+
+Sequence* Sequence::reverse() const {
+    std::vector<FiniteTimeAction*> reversed;
+    reversed.reserve(actions.size());
+    for (size_t i = actions.size(); i-- > 0;) {
+        FiniteTimeAction* r = actions[i]->reverse();
+        if (!r) return nullptr;
+        reversed.push_back(r);
+    }
+    return withSharedState(Sequence::createWithVector(reversed));
+}
+
+}  // namespace engine
