@@ -61,6 +61,11 @@ jclass JNIEnv::FindClass(const char* className) {
     return keep(std::make_unique<android::JavaClass>(className));
 }
 
+jclass JNIEnv::newClassRef(const char* className) {
+    if (!className) return nullptr;
+    return keep(std::make_unique<android::JavaClass>(className));
+}
+
 jmethodID JNIEnv::GetStaticMethodID(jclass cls, const char* methodName, const char* signature) {
     if (!cls || !methodName || !signature) return nullptr;
     return JavaMethodRegistry::getInstance().findStaticMethod(cls->name, methodName, signature);

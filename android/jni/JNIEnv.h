@@ -39,6 +39,9 @@ struct JNIEnv {
 
     /// A local reference to a class that has registered methods; null otherwise.
     jclass FindClass(const char* className);
+    /// A local reference to the named class whether or not it has registered
+    /// methods: what the Java side passes a native as its class. Null for null.
+    jclass newClassRef(const char* className);
     /// The id of a registered static method of the class; null when missing.
     jmethodID GetStaticMethodID(jclass cls, const char* methodName, const char* signature);
 
