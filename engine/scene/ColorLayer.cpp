@@ -1,6 +1,7 @@
 #include "engine/scene/ColorLayer.h"
 
 #include "engine/core/Director.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -43,7 +44,20 @@ bool ColorLayer::initWithColor(const Color4B& color, float width, float height) 
     return true;
 }
 
-// Filled by the renderer's solid-colour pass.
-void ColorLayer::draw(Renderer*, const AffineTransform&) {}
+void ColorLayer::draw(Renderer* renderer, const AffineTransform& nodeToWorld) {
+    if (!renderer) return;
+    const Size& size = getContentSize();
+    if (size.width <= 0.0f || size.height <= 0.0f) return;
+    uint8_t opacity = getDisplayedOpacity();
+    const Color3B& c = getDisplayedColor();
+    // The renderer works in premultiplied colours.
+    Color4B color(uint8_t(c.r * opacity / 255), uint8_t(c.g * opacity / 255), uint8_t(c.b * opacity / 255), opacity);
+    TexturedVertex v[4] = {{nodeToWorld.apply(Vec2{0.0f, 0.0f}), color, Vec2{}},
+                           {nodeToWorld.apply(Vec2{size.width, 0.0f}), color, Vec2{}},
+                           {nodeToWorld.apply(Vec2{0.0f, size.height}), color, Vec2{}},
+                           {nodeToWorld.apply(Vec2{size.width, size.height}), color, Vec2{}}};
+    static const uint16_t kIndices[6] = {0, 1, 2, 2, 1, 3};
+    renderer->drawTriangles(nullptr, v, 4, kIndices, 6, BlendFunc::ALPHA_PREMULTIPLIED);
+}
 
 }  // namespace engine
