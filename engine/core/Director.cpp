@@ -54,6 +54,8 @@ Director::Director()
     : scheduler(std::make_unique<Scheduler>()),
       actionManager(std::make_unique<ActionManager>()),
       eventDispatcher(std::make_unique<EventDispatcher>()) {
+    static uint64_t serials = 0;
+    serial = ++serials;
     ActionManager* am = actionManager.get();
     scheduler->scheduleUpdate(am, Scheduler::kPrioritySystem, false, [am](float dt) { am->update(dt); });
 }

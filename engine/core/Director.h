@@ -68,6 +68,9 @@ public:
 
     /// Frames run so far, and game time in seconds (the sum of the dt given).
     uint64_t getTotalFrames() const { return totalFrames; }
+    /// Distinguishes director instances (tests make a new one per case), so that
+    /// a service that installed itself on one can tell when it must reinstall.
+    uint64_t getSerial() const { return serial; }
     double getGameTime() const { return gameTime; }
 
 private:
@@ -87,6 +90,7 @@ private:
     bool displayStats = false;
     std::function<void()> endHook;
     uint64_t totalFrames = 0;
+    uint64_t serial = 0;
     double gameTime = 0.0;
 };
 
