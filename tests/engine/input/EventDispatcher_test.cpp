@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <map>
 #include <string>
 #include <vector>
@@ -86,6 +87,8 @@ struct OrderCase {
         build;
     const char* expected;
 };
+
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
 
 class DispatchOrder : public DispatcherTest, public ::testing::WithParamInterface<OrderCase> {};
 
@@ -197,6 +200,8 @@ struct ClaimCase {
     TouchJournal::Options back;
     const char* expected;
 };
+
+void PrintTo(const ClaimCase& c, std::ostream* os) { *os << c.name; }
 
 class Claims : public DispatcherTest, public ::testing::WithParamInterface<ClaimCase> {};
 
@@ -406,6 +411,8 @@ struct MutationCase {
     const char* firstTap;
     const char* secondTap;
 };
+
+void PrintTo(const MutationCase& c, std::ostream* os) { *os << c.name; }
 
 class MutationDuringDispatch : public DispatcherTest, public ::testing::WithParamInterface<MutationCase> {};
 
