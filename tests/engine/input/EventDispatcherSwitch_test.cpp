@@ -36,14 +36,14 @@ struct SwitchCase {
 
 void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.name; }
 
-class WholeSwitch : public testing_support::EngineFixture, public ::testing::WithParamInterface<SwitchCase> {
+class EventDispatcherSwitch : public testing_support::EngineFixture, public ::testing::WithParamInterface<SwitchCase> {
 public:
     void produceTap() { tap(10, 10); }
     void produceBack() { pressBack(); }
     void produceTilt() { tilt(0.5); }
 };
 
-TEST_P(WholeSwitch, OffDropsUserInputButNotCodePostedEvents) {
+TEST_P(EventDispatcherSwitch, OffDropsUserInputButNotCodePostedEvents) {
     const SwitchCase& c = GetParam();
     Scene* scene = Scene::create();
     Node* node = Node::create();
@@ -67,7 +67,7 @@ TEST_P(WholeSwitch, OffDropsUserInputButNotCodePostedEvents) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Kinds, WholeSwitch,
+    Kinds, EventDispatcherSwitch,
     ::testing::Values(
         SwitchCase{"Touch",
                    [](EventDispatcher* d, Node* n, int* count) {
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                        };
                        d->addEventListenerWithSceneGraphPriority(l, n);
                    },
-                   [](auto* f) { static_cast<WholeSwitch*>(f)->produceTap(); }, false},
+                   [](auto* f) { static_cast<EventDispatcherSwitch*>(f)->produceTap(); }, false},
         SwitchCase{"BackKey",
                    [](EventDispatcher* d, Node* n, int* count) {
                        auto* l = EventListenerKeyboard::create();
@@ -87,13 +87,13 @@ INSTANTIATE_TEST_SUITE_P(
                        };
                        d->addEventListenerWithSceneGraphPriority(l, n);
                    },
-                   [](auto* f) { static_cast<WholeSwitch*>(f)->produceBack(); }, false},
+                   [](auto* f) { static_cast<EventDispatcherSwitch*>(f)->produceBack(); }, false},
         SwitchCase{"AccelerometerReading",
                    [](EventDispatcher* d, Node* n, int* count) {
                        d->addEventListenerWithSceneGraphPriority(
                            EventListenerAcceleration::create([count](Acceleration*, Event*) { ++*count; }), n);
                    },
-                   [](auto* f) { static_cast<WholeSwitch*>(f)->produceTilt(); }, false},
+                   [](auto* f) { static_cast<EventDispatcherSwitch*>(f)->produceTilt(); }, false},
         SwitchCase{"CustomEvent",
                    [](EventDispatcher* d, Node* n, int* count) {
                        d->addEventListenerWithSceneGraphPriority(
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](auto*) { NotificationCenter::getInstance()->postNotification("loaded"); }, true}),
     [](const ::testing::TestParamInfo<SwitchCase>& info) { return std::string(info.param.name); });
 
-class SwitchAndTouches : public testing_support::EngineFixture {
+class EventSwitchAndTouches : public testing_support::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
@@ -134,7 +134,7 @@ protected:
     std::vector<std::string> calls;
 };
 
-TEST_F(SwitchAndTouches, AFingerHeldAcrossTheSwitchResumesWithItsTrueDelta) {
+TEST_F(EventSwitchAndTouches, AFingerHeldAcrossTheSwitchResumesWithItsTrueDelta) {
     touchDown(1, 0, 0);
     dispatcher()->setEnabled(false);
     touchMove(1, 10, 0);
@@ -144,7 +144,7 @@ TEST_F(SwitchAndTouches, AFingerHeldAcrossTheSwitchResumesWithItsTrueDelta) {
     EXPECT_EQ(calls, (std::vector<std::string>{"began", "moved 3", "ended"}));
 }
 
-TEST_F(SwitchAndTouches, AFingerThatWentDownWhileOffStaysDropped) {
+TEST_F(EventSwitchAndTouches, AFingerThatWentDownWhileOffStaysDropped) {
     dispatcher()->setEnabled(false);
     touchDown(1, 0, 0);
     dispatcher()->setEnabled(true);
@@ -156,7 +156,7 @@ TEST_F(SwitchAndTouches, AFingerThatWentDownWhileOffStaysDropped) {
     EXPECT_EQ(calls, (std::vector<std::string>{"began", "ended"}));
 }
 
-TEST_F(SwitchAndTouches, AFingerLiftedWhileOffReachesItsClaimerAsCancelledOnceInputIsBack) {
+TEST_F(EventSwitchAndTouches, AFingerLiftedWhileOffReachesItsClaimerAsCancelledOnceInputIsBack) {
     touchDown(1, 0, 0);
     dispatcher()->setEnabled(false);
     touchUp(1, 0, 0);
@@ -168,7 +168,7 @@ TEST_F(SwitchAndTouches, AFingerLiftedWhileOffReachesItsClaimerAsCancelledOnceIn
     EXPECT_EQ(dispatcher()->getActiveTouchCount(), 0u);
 }
 
-TEST_F(SwitchAndTouches, ACallbackThatSwitchesInputOffStillSeesItsOwnTouchEnd) {
+TEST_F(EventSwitchAndTouches, ACallbackThatSwitchesInputOffStillSeesItsOwnTouchEnd) {
     // A screen that locks input from inside its touch end (to unlock a frame later).
     listener->onTouchEnded = [this](Touch*, Event*) {
         calls.push_back("ended");

@@ -55,7 +55,7 @@ public:
     std::vector<std::string> entries;
 };
 
-class DispatcherTest : public testing_support::EngineFixture {
+class EventDispatcherTest : public testing_support::EngineFixture {
 public:
     void SetUp() override {
         EngineFixture::SetUp();
@@ -90,9 +90,9 @@ struct OrderCase {
 
 void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
 
-class DispatchOrder : public DispatcherTest, public ::testing::WithParamInterface<OrderCase> {};
+class EventDispatchOrder : public EventDispatcherTest, public ::testing::WithParamInterface<OrderCase> {};
 
-TEST_P(DispatchOrder, BeganReachesListenersFrontMostFirst) {
+TEST_P(EventDispatchOrder, BeganReachesListenersFrontMostFirst) {
     const OrderCase& c = GetParam();
     TouchJournal::Options refuse{false, false, false};
     auto add = [&](Node* parent, int z, const char* name) {
@@ -111,7 +111,7 @@ TEST_P(DispatchOrder, BeganReachesListenersFrontMostFirst) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, DispatchOrder,
+    Cases, EventDispatchOrder,
     ::testing::Values(
         OrderCase{"ChildDrawnAboveItsParentFirst",
                   [](Scene* s, auto& add, auto&) { add(add(s, 0, "parent"), 0, "child"); }, "child parent"},
@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "b bBack aTop a aBack c"}),
     [](const ::testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
 
-TEST_F(DispatcherTest, FixedPrioritiesGoAroundTheSceneGraphAscending) {
+TEST_F(EventDispatcherTest, FixedPrioritiesGoAroundTheSceneGraphAscending) {
     TouchJournal::Options refuse{false, false, false};
     listen(child(scene), "graph", refuse);
     dispatcher()->addEventListenerWithFixedPriority(journal.make("plus2", refuse), 2);
@@ -179,7 +179,7 @@ TEST_F(DispatcherTest, FixedPrioritiesGoAroundTheSceneGraphAscending) {
     EXPECT_EQ(journal.take(), "minus5.began minus1.began graph.began plus1.began plus2.began");
 }
 
-TEST_F(DispatcherTest, OrderFollowsZChangesMadeAfterRegistration) {
+TEST_F(EventDispatcherTest, OrderFollowsZChangesMadeAfterRegistration) {
     Node* a = child(scene);
     Node* b = child(scene);
     listen(a, "a", {false});
@@ -203,9 +203,9 @@ struct ClaimCase {
 
 void PrintTo(const ClaimCase& c, std::ostream* os) { *os << c.name; }
 
-class Claims : public DispatcherTest, public ::testing::WithParamInterface<ClaimCase> {};
+class EventTouchClaims : public EventDispatcherTest, public ::testing::WithParamInterface<ClaimCase> {};
 
-TEST_P(Claims, OnlyClaimersFollowTheTouchAndSwallowersStopIt) {
+TEST_P(EventTouchClaims, OnlyClaimersFollowTheTouchAndSwallowersStopIt) {
     const ClaimCase& c = GetParam();
     listen(child(scene), "B", c.back);
     listen(child(scene), "F", c.front);
@@ -217,7 +217,7 @@ TEST_P(Claims, OnlyClaimersFollowTheTouchAndSwallowersStopIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, Claims,
+    Cases, EventTouchClaims,
     ::testing::Values(
         ClaimCase{"BothClaim", {true, false}, {true, false},
                   "F.began B.began F.moved B.moved F.ended B.ended"},
@@ -229,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClaimCase{"NobodyClaims", {false, false}, {false, false}, "F.began B.began"}),
     [](const ::testing::TestParamInfo<ClaimCase>& info) { return std::string(info.param.name); });
 
-TEST_F(DispatcherTest, TheTouchIsOneObjectThatTracksItsLocations) {
+TEST_F(EventDispatcherTest, TheTouchIsOneObjectThatTracksItsLocations) {
     auto* l = listen(child(scene), "n");
     // Compared by address only: the touch is gone once it has ended.
     std::vector<Touch*> seen;
@@ -262,7 +262,7 @@ TEST_F(DispatcherTest, TheTouchIsOneObjectThatTracksItsLocations) {
     EXPECT_EQ(points, expected);
 }
 
-TEST_F(DispatcherTest, CancelledGoesToClaimersOnly) {
+TEST_F(EventDispatcherTest, CancelledGoesToClaimersOnly) {
     listen(child(scene), "B", {false});
     listen(child(scene), "F", {true});
     runScene(scene);
@@ -271,7 +271,7 @@ TEST_F(DispatcherTest, CancelledGoesToClaimersOnly) {
     EXPECT_EQ(journal.take(), "F.began B.began F.cancelled");
 }
 
-TEST_F(DispatcherTest, DisablingAListenerDropsItsClaims) {
+TEST_F(EventDispatcherTest, DisablingAListenerDropsItsClaims) {
     auto* front = listen(child(scene), "F");
     runScene(scene);
     touchDown(1, 0, 0);
@@ -288,7 +288,7 @@ TEST_F(DispatcherTest, DisablingAListenerDropsItsClaims) {
     EXPECT_EQ(journal.take(), "F.began F.ended");
 }
 
-TEST_F(DispatcherTest, AListenerCreatedDisabledStaysDeafUntilEnabled) {
+TEST_F(EventDispatcherTest, AListenerCreatedDisabledStaysDeafUntilEnabled) {
     auto* l = listen(child(scene), "n");
     l->setEnabled(false);
     runScene(scene);
@@ -324,7 +324,7 @@ public:
     EventListenerTouchOneByOne* listener = nullptr;
 };
 
-TEST_F(DispatcherTest, AClaimSurvivesItsNodeMovingToAnotherParentMidTouch) {
+TEST_F(EventDispatcherTest, AClaimSurvivesItsNodeMovingToAnotherParentMidTouch) {
     Node* from = child(scene);
     Node* to = child(scene);
     auto* l = journal.make("w");
@@ -352,7 +352,7 @@ TEST_F(DispatcherTest, AClaimSurvivesItsNodeMovingToAnotherParentMidTouch) {
     EXPECT_EQ(journal.take(), "w.began w.moved w.moved w.ended");
 }
 
-TEST_F(DispatcherTest, RemovingTheListenersOfATargetCanIncludeItsDescendants) {
+TEST_F(EventDispatcherTest, RemovingTheListenersOfATargetCanIncludeItsDescendants) {
     Node* parent = child(scene);
     Node* kid = child(parent);
     Node* other = child(scene, -1);
@@ -369,7 +369,7 @@ TEST_F(DispatcherTest, RemovingTheListenersOfATargetCanIncludeItsDescendants) {
     EXPECT_EQ(journal.take(), "");
 }
 
-TEST_F(DispatcherTest, AListenerCanBeRegisteredAgainAnyNumberOfTimesWithExactReferences) {
+TEST_F(EventDispatcherTest, AListenerCanBeRegisteredAgainAnyNumberOfTimesWithExactReferences) {
     Node* n = child(scene);
     auto* l = journal.make("n", {false});
     l->retain();
@@ -391,7 +391,7 @@ TEST_F(DispatcherTest, AListenerCanBeRegisteredAgainAnyNumberOfTimesWithExactRef
     l->release();
 }
 
-TEST_F(DispatcherTest, ACleanedUpNodeLeavesNoListenerBehind) {
+TEST_F(EventDispatcherTest, ACleanedUpNodeLeavesNoListenerBehind) {
     Node* n = child(scene);
     auto* l = listen(n, "n");
     l->retain();
@@ -407,16 +407,16 @@ TEST_F(DispatcherTest, ACleanedUpNodeLeavesNoListenerBehind) {
 
 struct MutationCase {
     const char* name;
-    std::function<void(EventDispatcher*, Node* f, Node* m, Node* b, DispatcherTest*)> action;
+    std::function<void(EventDispatcher*, Node* f, Node* m, Node* b, EventDispatcherTest*)> action;
     const char* firstTap;
     const char* secondTap;
 };
 
 void PrintTo(const MutationCase& c, std::ostream* os) { *os << c.name; }
 
-class MutationDuringDispatch : public DispatcherTest, public ::testing::WithParamInterface<MutationCase> {};
+class EventMutationDuringDispatch : public EventDispatcherTest, public ::testing::WithParamInterface<MutationCase> {};
 
-TEST_P(MutationDuringDispatch, IsSafeAndTakesEffectAsDocumented) {
+TEST_P(EventMutationDuringDispatch, IsSafeAndTakesEffectAsDocumented) {
     const MutationCase& c = GetParam();
     Node* b = child(scene);
     Node* m = child(scene);
@@ -443,7 +443,7 @@ TEST_P(MutationDuringDispatch, IsSafeAndTakesEffectAsDocumented) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, MutationDuringDispatch,
+    Cases, EventMutationDuringDispatch,
     ::testing::Values(
         // The scene holds the only reference to each node: removal destroys it mid-call.
         MutationCase{"ListenerRemovesItsOwnNode", [](auto*, Node* f, Node*, Node*, auto*) { f->removeFromParent(); },
@@ -458,7 +458,7 @@ INSTANTIATE_TEST_SUITE_P(
                      [](EventDispatcher* d, Node*, Node*, Node*, auto*) { d->removeAllEventListeners(); }, "F.began",
                      ""},
         MutationCase{"ListenerAddsANodeInFront",
-                     [](auto*, Node* f, Node*, Node*, DispatcherTest* t) {
+                     [](auto*, Node* f, Node*, Node*, EventDispatcherTest* t) {
                          Node* n = t->child(f->getParent(), 9);
                          t->listen(n, "N", {false});
                      },
@@ -468,7 +468,7 @@ INSTANTIATE_TEST_SUITE_P(
                      ""}),
     [](const ::testing::TestParamInfo<MutationCase>& info) { return std::string(info.param.name); });
 
-TEST_F(DispatcherTest, CallbacksThatReplaceThemselvesRunAsCopies) {
+TEST_F(EventDispatcherTest, CallbacksThatReplaceThemselvesRunAsCopies) {
     auto* l = listen(child(scene), "n");
     int replaced = 0;
     l->onTouchBegan = [&, l](Touch*, Event*) {
@@ -486,7 +486,7 @@ TEST_F(DispatcherTest, CallbacksThatReplaceThemselvesRunAsCopies) {
     EXPECT_EQ(replaced, 1);
 }
 
-TEST_F(DispatcherTest, ANodeMayDestroyItselfInItsOwnEndedCallback) {
+TEST_F(EventDispatcherTest, ANodeMayDestroyItselfInItsOwnEndedCallback) {
     Node* panel = child(scene);
     auto* l = listen(panel, "panel");
     auto ended = l->onTouchEnded;
@@ -505,9 +505,9 @@ TEST_F(DispatcherTest, ANodeMayDestroyItselfInItsOwnEndedCallback) {
 
 // Several fingers.
 
-class MultiTouch : public DispatcherTest, public ::testing::WithParamInterface<bool> {};
+class EventMultiTouch : public EventDispatcherTest, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(MultiTouch, ExtraFingersAreDroppedUnlessSwitchedOn) {
+TEST_P(EventMultiTouch, ExtraFingersAreDroppedUnlessSwitchedOn) {
     const bool multi = GetParam();
     dispatcher()->setMultiTouchEnabled(multi);
     auto* l = listen(child(scene), "n");
@@ -539,10 +539,10 @@ TEST_P(MultiTouch, ExtraFingersAreDroppedUnlessSwitchedOn) {
     EXPECT_EQ(dispatcher()->getActiveTouchCount(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Switch, MultiTouch, ::testing::Bool(),
+INSTANTIATE_TEST_SUITE_P(Switch, EventMultiTouch, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "On" : "Off"; });
 
-TEST_F(DispatcherTest, ASecondDownForAFingerStillDownCancelsTheFirstTouch) {
+TEST_F(EventDispatcherTest, ASecondDownForAFingerStillDownCancelsTheFirstTouch) {
     listen(child(scene), "n");
     runScene(scene);
     touchDown(3, 0, 0);
@@ -551,7 +551,7 @@ TEST_F(DispatcherTest, ASecondDownForAFingerStillDownCancelsTheFirstTouch) {
     EXPECT_EQ(journal.take(), "n.began n.cancelled n.began n.ended");
 }
 
-TEST_F(DispatcherTest, TouchEventsDispatchedDirectlyFollowTheSameClaims) {
+TEST_F(EventDispatcherTest, TouchEventsDispatchedDirectlyFollowTheSameClaims) {
     listen(child(scene), "B", {true});
     listen(child(scene), "F", {false});
     runScene(scene);

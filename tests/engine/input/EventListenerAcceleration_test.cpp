@@ -14,7 +14,7 @@ using namespace engine;
 
 namespace {
 
-class Accelerometer : public testing_support::EngineFixture {
+class EventAccelerometer : public testing_support::EngineFixture {
 protected:
     /// A listener on a new node of the scene that records each reading.
     EventListenerAcceleration* listen(std::vector<Acceleration>* into) {
@@ -35,7 +35,7 @@ protected:
     Scene* scene = nullptr;
 };
 
-TEST_F(Accelerometer, EveryEnabledListenerGetsEveryReadingWhileTheDeviceIsOn) {
+TEST_F(EventAccelerometer, EveryEnabledListenerGetsEveryReadingWhileTheDeviceIsOn) {
     std::vector<Acceleration> a, b, off;
     listen(&a);
     listen(&b);
@@ -59,7 +59,7 @@ TEST_F(Accelerometer, EveryEnabledListenerGetsEveryReadingWhileTheDeviceIsOn) {
     EXPECT_EQ(a.size(), 2u);
 }
 
-TEST_F(Accelerometer, TheIntervalDeliversTheLatestReadingAtMostOncePerIntervalOfGameTime) {
+TEST_F(EventAccelerometer, TheIntervalDeliversTheLatestReadingAtMostOncePerIntervalOfGameTime) {
     std::vector<Acceleration> got;
     listen(&got);
     runScene(scene);
@@ -74,7 +74,7 @@ TEST_F(Accelerometer, TheIntervalDeliversTheLatestReadingAtMostOncePerIntervalOf
     EXPECT_NEAR(got[1].timestamp - got[0].timestamp, 0.1, 1e-5);
 }
 
-TEST_F(Accelerometer, AReadingThatIsNotYetDueWaitsAndTheNewestWins) {
+TEST_F(EventAccelerometer, AReadingThatIsNotYetDueWaitsAndTheNewestWins) {
     std::vector<Acceleration> got;
     listen(&got);
     runScene(scene);
@@ -89,7 +89,7 @@ TEST_F(Accelerometer, AReadingThatIsNotYetDueWaitsAndTheNewestWins) {
     EXPECT_EQ(xs, (std::vector<double>{1.0, 3.0}));
 }
 
-TEST_F(Accelerometer, ListenersKeepWorkingWhileTheirNodesActionsArePaused) {
+TEST_F(EventAccelerometer, ListenersKeepWorkingWhileTheirNodesActionsArePaused) {
     std::vector<Acceleration> got;
     listen(&got);
     runScene(scene);

@@ -13,7 +13,7 @@ using namespace engine;
 
 namespace {
 
-class Notifications : public testing_support::EngineFixture {
+class NotificationCenterTest : public testing_support::EngineFixture {
 protected:
     NotificationCenter* centre() { return NotificationCenter::getInstance(); }
     /// Observes `name` as target `t`, recording `label` when called.
@@ -24,7 +24,7 @@ protected:
     int a = 0, b = 0, c = 0;  // addresses used as targets
 };
 
-TEST_F(Notifications, ObserversAreCalledSynchronouslyInRegistrationOrderWithTheObject) {
+TEST_F(NotificationCenterTest, ObserversAreCalledSynchronouslyInRegistrationOrderWithTheObject) {
     Node* image = Node::create();
     Ref* got = nullptr;
     observe(&b, "b");
@@ -35,7 +35,7 @@ TEST_F(Notifications, ObserversAreCalledSynchronouslyInRegistrationOrderWithTheO
     EXPECT_EQ(got, image);
 }
 
-TEST_F(Notifications, PostingWithNoObserversIsFine) {
+TEST_F(NotificationCenterTest, PostingWithNoObserversIsFine) {
     centre()->postNotification("nobody");
     observe(&a, "a");
     centre()->removeAllObservers(&a);
@@ -44,7 +44,7 @@ TEST_F(Notifications, PostingWithNoObserversIsFine) {
     EXPECT_TRUE(log.lines().empty());
 }
 
-TEST_F(Notifications, AnObserverRemovedDuringAPostIsNotCalledAfterwards) {
+TEST_F(NotificationCenterTest, AnObserverRemovedDuringAPostIsNotCalledAfterwards) {
     centre()->addObserver(&a, [&](Ref*) {
         calls.push_back("a");
         centre()->removeObserver(&a, "ping");  // itself
@@ -61,7 +61,7 @@ TEST_F(Notifications, AnObserverRemovedDuringAPostIsNotCalledAfterwards) {
     EXPECT_EQ(calls, (std::vector<std::string>{"b"}));
 }
 
-TEST_F(Notifications, AnObserverAddedDuringAPostWaitsForTheNextPost) {
+TEST_F(NotificationCenterTest, AnObserverAddedDuringAPostWaitsForTheNextPost) {
     centre()->addObserver(&a, [&](Ref*) {
         calls.push_back("a");
         observe(&b, "b");
@@ -72,7 +72,7 @@ TEST_F(Notifications, AnObserverAddedDuringAPostWaitsForTheNextPost) {
     EXPECT_EQ(calls, (std::vector<std::string>{"a", "a", "b"}));
 }
 
-TEST_F(Notifications, ASenderFilterPassesOnlyThatSendersPosts) {
+TEST_F(NotificationCenterTest, ASenderFilterPassesOnlyThatSendersPosts) {
     Node* mine = Node::create();
     Node* theirs = Node::create();
     observe(&a, "filtered", "ping", mine);
@@ -82,7 +82,7 @@ TEST_F(Notifications, ASenderFilterPassesOnlyThatSendersPosts) {
     EXPECT_EQ(calls, (std::vector<std::string>{"any", "filtered", "any"}));
 }
 
-TEST_F(Notifications, ObservingTheSameNameTwiceReplacesTheFirstObservation) {
+TEST_F(NotificationCenterTest, ObservingTheSameNameTwiceReplacesTheFirstObservation) {
     observe(&a, "first");
     observe(&b, "b");
     observe(&a, "second");
@@ -90,7 +90,7 @@ TEST_F(Notifications, ObservingTheSameNameTwiceReplacesTheFirstObservation) {
     EXPECT_EQ(calls, (std::vector<std::string>{"second", "b"}));
 }
 
-TEST_F(Notifications, ThePostedObjectLivesThroughThePostEvenIfAnObserverDropsIt) {
+TEST_F(NotificationCenterTest, ThePostedObjectLivesThroughThePostEvenIfAnObserverDropsIt) {
     Node* object = new Node();
     object->init();
     int seenAlive = 0;
