@@ -117,6 +117,7 @@ void EventDispatcher::addListener(EventListener* listener, Node* node, int prior
     listener->registrationOrder = nextRegistration++;
     if (node) {
         nodeListeners[node].push_back(listener);
+        nodeTableDirty = true;
         ++sceneGraphCountByType[typeIndex(listener->type)];
     } else {
         auto at = std::upper_bound(fixedListeners.begin(), fixedListeners.end(), priority,
@@ -134,6 +135,7 @@ void EventDispatcher::detachListener(EventListener* listener) {
             auto& list = it->second;
             list.erase(std::remove(list.begin(), list.end(), listener), list.end());
             if (list.empty()) nodeListeners.erase(it);
+            nodeTableDirty = true;
         }
         --sceneGraphCountByType[typeIndex(listener->type)];
     } else {
@@ -190,6 +192,34 @@ void EventDispatcher::removeAllEventListeners() {
 
 // Order
 
+namespace {
+size_t slotOf(const Node* node, size_t mask) {
+    auto x = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(node));
+    x ^= x >> 29;
+    x *= 0x9E3779B97F4A7C15ull;
+    return static_cast<size_t>(x >> 32) & mask;
+}
+}  // namespace
+
+const std::vector<EventListener*>* EventDispatcher::findNodeListeners(const Node* node) const {
+    if (nodeTableDirty) {
+        size_t size = 16;
+        while (size < nodeListeners.size() * 2) size *= 2;
+        nodeTable.assign(size, NodeSlot{});
+        for (const auto& [key, list] : nodeListeners) {
+            size_t i = slotOf(key, size - 1);
+            while (nodeTable[i].node) i = (i + 1) & (size - 1);
+            nodeTable[i] = NodeSlot{key, &list};
+        }
+        nodeTableDirty = false;
+    }
+    const size_t mask = nodeTable.size() - 1;
+    for (size_t i = slotOf(node, mask);; i = (i + 1) & mask) {
+        if (nodeTable[i].node == node) return nodeTable[i].listeners;
+        if (!nodeTable[i].node) return nullptr;
+    }
+}
+
 void EventDispatcher::orderedListeners(int type, const std::string* customName,
                                        std::vector<EventListener*>& out) const {
     auto matches = [&](const EventListener* l) {
@@ -207,10 +237,10 @@ void EventDispatcher::orderedListeners(int type, const std::string* customName,
         Director* director = Director::getInstanceIfAlive();
         if (Scene* scene = director ? director->getRunningScene() : nullptr) {
             scene->forEachInDrawOrder([&](Node* node) {
-                auto it = nodeListeners.find(node);
-                if (it == nodeListeners.end()) return;
+                const std::vector<EventListener*>* list = findNodeListeners(node);
+                if (!list) return;
                 // Reversed below, so a node's listeners go in reverse registration order here.
-                for (auto l = it->second.rbegin(); l != it->second.rend(); ++l) {
+                for (auto l = list->rbegin(); l != list->rend(); ++l) {
                     if (matches(*l)) backToFront.push_back(*l);
                 }
             });
@@ -341,8 +371,16 @@ void EventDispatcher::dispatchClaimedTouch(Touch* touch, EventTouch* event) {
     // The touch is over for everyone from here on, even for a nested dispatch.
     if (last) claims.erase(found);
 
+    // Most touches have one claimer, whose place in the order cannot matter:
+    // only several claimers need the scene walked.
     RetainedOrder order;
-    orderedListeners(typeIndex(EventListener::Type::TOUCH_ONE_BY_ONE), nullptr, order.list);
+    for (const auto& c : touchClaims->list) {
+        if (touchClaims->holds(c.listener) && isAvailable(c.listener)) order.list.push_back(c.listener);
+    }
+    if (order.list.size() > 1) {
+        order.list.clear();
+        orderedListeners(typeIndex(EventListener::Type::TOUCH_ONE_BY_ONE), nullptr, order.list);
+    }
     order.retainAll();
     for (EventListener* l : order.list) {
         if (!touchClaims->holds(l) || !isAvailable(l)) continue;

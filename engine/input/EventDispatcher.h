@@ -155,6 +155,15 @@ private:
     // Registered listeners, each retained once.
     std::vector<EventListener*> fixedListeners;  // sorted by (priority, registration)
     std::unordered_map<Node*, std::vector<EventListener*>> nodeListeners;
+    // A flat open-addressing copy of nodeListeners' keys for the per-dispatch
+    // walk (thousands of lookups); rebuilt after registrations change.
+    struct NodeSlot {
+        const Node* node = nullptr;
+        const std::vector<EventListener*>* listeners = nullptr;
+    };
+    mutable std::vector<NodeSlot> nodeTable;
+    mutable bool nodeTableDirty = true;
+    const std::vector<EventListener*>* findNodeListeners(const Node* node) const;
     std::array<size_t, 4> sceneGraphCountByType{};
     uint64_t nextRegistration = 1;
 

@@ -47,7 +47,10 @@ public:
 
     std::string take() {
         std::string joined;
-        for (const auto& e : entries) joined += (joined.empty() ? "" : " ") + e;
+        for (const auto& e : entries) {
+            if (!joined.empty()) joined += ' ';
+            joined += e;
+        }
         entries.clear();
         return joined;
     }
@@ -106,7 +109,10 @@ TEST_P(EventDispatchOrder, BeganReachesListenersFrontMostFirst) {
     tap(100, 100);
     std::string expected = c.expected;
     std::string got;
-    for (const auto& e : journal.entries) got += (got.empty() ? "" : " ") + e.substr(0, e.find('.'));
+    for (const auto& e : journal.entries) {
+        if (!got.empty()) got += ' ';
+        got += e.substr(0, e.find('.'));
+    }
     EXPECT_EQ(got, expected);
 }
 
