@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/io/FileUtils.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -65,6 +66,7 @@ protected:
     void TearDown() override {
         backend.reset();
         engine::AudioEngine::destroyInstance();
+        engine::FileUtils::destroyInstance();
         fs::remove_all(folder);
     }
 
@@ -147,6 +149,14 @@ TEST_F(SdlMixerBackendTest, TheFacadeHandsOutIdsFromTheMixer) {
     audio->stopEffect(id);
     EXPECT_EQ(audio->playEffect((folder / "missing.mp3").string()), -1);
     EXPECT_EQ(log.count("audio: cannot play"), 1);
+}
+
+TEST_F(SdlMixerBackendTest, AssetNamesResolveThroughTheSearchPaths) {
+    engine::FileUtils::getInstance()->setSearchPaths({folder.string()});
+    EXPECT_TRUE(backend->playEffect(1, effect("tone one.mp3", false)));
+    EXPECT_TRUE(backend->playBackgroundMusic("tone one.mp3", true));
+    EXPECT_FALSE(backend->playEffect(2, effect("missing.mp3", false)));
+    EXPECT_EQ(log.count("audio: cannot play missing.mp3"), 1);
 }
 
 TEST_F(SdlMixerBackendTest, EveryGeneratedSoundDecodes) {
