@@ -13,6 +13,8 @@
 #include "android/jni/JniHelper.h"
 #include "engine/base/Log.h"
 #include "engine/base/WallClock.h"
+#include "engine/image/Image.h"
+#include "engine/io/FileUtils.h"
 
 namespace android {
 
@@ -23,14 +25,6 @@ int64_t milliseconds(const engine::WallTime& t) { return t.seconds * 1000 + t.mi
 std::string baseName(const std::string& path) {
     auto slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string lowerExtension(const std::string& path) {
-    std::string name = baseName(path);
-    auto dot = name.rfind('.');
-    std::string ext = dot == std::string::npos ? "" : name.substr(dot + 1);
-    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return ext;
 }
 
 std::string randomHex(size_t digits) {
@@ -118,36 +112,52 @@ struct DesktopJavaSide::Impl {
         });
     }
 
-    // The photo's bytes and file extension: the configured picture, or the
-    // generated sample. False (with `why`) when there is nothing to write.
-    bool photoBytes(const JavaSideSettings& s, std::string& bytes, std::string& ext, std::string& why) {
+    // The photo's encoded bytes and file extension: the configured picture
+    // (which must decode), or the sample photo. False (with `why`) when there
+    // is nothing to write. Runs on the calling thread, never on the worker.
+    bool photoBytes(const JavaSideSettings& s, std::vector<uint8_t>& bytes, std::string& ext, std::string& why) {
+        engine::Image image;
         if (!s.cameraPictureFile.empty()) {
-            std::vector<uint8_t> data;
-            if (!detail::readFileUpTo(s.cameraPictureFile, kMaxFileBytes, data, why)) {
+            if (!detail::readFileUpTo(s.cameraPictureFile, kMaxFileBytes, bytes, why)) {
                 why = "picture file " + s.cameraPictureFile + " is " + why;
                 return false;
             }
-            ext = lowerExtension(s.cameraPictureFile) == "png" ? "png" : "jpg";
-            bytes.assign(data.begin(), data.end());
+            if (!image.initWithImageData(bytes.data(), bytes.size())) {
+                why = "picture file " + s.cameraPictureFile + " is not a PNG or JPEG picture";
+                return false;
+            }
+            ext = image.getFileType() == engine::Image::Format::PNG ? "png" : "jpg";
             return true;
         }
-        why = "no picture file configured and no sample photo encoder";
-        return false;
+        std::vector<uint8_t> pixels = SamplePhoto::draw();
+        if (!image.initWithRawData(pixels.data(), pixels.size(), SamplePhoto::kWidth, SamplePhoto::kHeight)) {
+            why = "the sample photo could not be made";
+            return false;
+        }
+        bytes = image.encodeJpeg();
+        ext = "jpg";
+        if (bytes.empty()) {
+            why = "the sample photo could not be encoded";
+            return false;
+        }
+        return true;
     }
 
     void capture() {
         JavaSideSettings s = copySettings();
         std::string folder = s.cameraSavePath;
         if (folder.empty() && !s.storageRoot.empty()) folder = s.storageRoot + "/camera";
-        std::string bytes, ext, why;
+        auto* files = engine::FileUtils::getInstance();
+        std::vector<uint8_t> bytes;
+        std::string ext, why;
         std::string path;
         if (folder.empty()) {
             why = "no save folder (no storage root)";
-        } else if (!detail::makeDirectories(folder)) {
+        } else if (!files->createDirectory(folder)) {
             why = "cannot create the save folder " + folder;
         } else if (photoBytes(s, bytes, ext, why)) {
             path = freshName(folder, "photo_", ext);
-            if (!detail::writeFileAtomically(path, bytes)) {
+            if (!files->writeDataToFile(bytes, path)) {
                 why = "cannot write " + path;
                 path.clear();
             }
@@ -236,8 +246,9 @@ struct DesktopJavaSide::Impl {
             engine::log("java side: e-mail not written: attachment \"%s\" is %s", filePath.c_str(), why.c_str());
             return;
         }
+        auto* files = engine::FileUtils::getInstance();
         std::string folder = s.storageRoot + "/outbox";
-        if (!detail::makeDirectories(folder)) {
+        if (!files->createDirectory(folder)) {
             engine::log("java side: e-mail not written: cannot create %s", folder.c_str());
             return;
         }
@@ -251,7 +262,7 @@ struct DesktopJavaSide::Impl {
         mail.boundary = "=_cupcake_" + randomHex(24);
         std::string path = freshName(folder, "mail_", "eml");
         mail.messageId = baseName(path) + "." + randomHex(8) + "@cupcake.localhost";
-        if (!detail::writeFileAtomically(path, EmlComposer::compose(mail))) {
+        if (!files->writeStringToFile(EmlComposer::compose(mail), path)) {
             engine::log("java side: e-mail not written: cannot write %s", path.c_str());
             return;
         }

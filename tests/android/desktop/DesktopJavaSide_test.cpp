@@ -8,9 +8,11 @@
 #include <mutex>
 
 #include "android/JavaClassNames.h"
+#include "android/desktop/SamplePhoto.h"
 #include "android/jni/JavaMethodRegistry.h"
 #include "android/jni/JniHelper.h"
 #include "tests/android/desktop/MimeReader.h"
+#include "engine/image/Image.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -44,6 +46,15 @@ std::string readAll(const std::string& path) {
 void writeAll(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary);
     out << bytes;
+}
+
+// A small real picture, encoded as PNG or JPEG.
+std::string encodedPicture(bool png) {
+    auto pixels = android::SamplePhoto::draw(64, 80);
+    engine::Image image;
+    EXPECT_TRUE(image.initWithRawData(pixels.data(), pixels.size(), 64, 80));
+    auto bytes = png ? image.encodePng(false) : image.encodeJpeg();
+    return std::string(bytes.begin(), bytes.end());
 }
 
 size_t filesIn(const std::string& folder) {
@@ -179,7 +190,7 @@ TEST_F(DesktopJavaSideTest, RegistersEveryMethodTheGameLooksUp) {
 
 TEST_F(DesktopJavaSideTest, CaptureWritesTheConfiguredPictureThenCallsTheNativeFromTheWorker) {
     std::string picture = root + "/my photo.jpg";
-    writeAll(picture, std::string(5000, '\x42'));
+    writeAll(picture, encodedPicture(false));
     settings.cameraPictureFile = picture;
     DesktopJavaSide& side = start();
     ASSERT_TRUE(callVoid("com/common/camera/CameraInterface", "openCamera"));
@@ -197,15 +208,31 @@ TEST_F(DesktopJavaSideTest, CaptureWritesTheConfiguredPictureThenCallsTheNativeF
     EXPECT_EQ(fs::path(calls[0].path).extension(), ".jpg");
     // The photo was complete before the native was told about it.
     EXPECT_TRUE(calls[0].fileExisted);
-    EXPECT_EQ(calls[0].fileSize, 5000u);
+    EXPECT_EQ(calls[0].fileSize, fs::file_size(picture));
     EXPECT_EQ(readAll(calls[0].path), readAll(picture));
     EXPECT_EQ(side.getState().lastPhotoPath, calls[0].path);
     EXPECT_TRUE(side.getState().cameraOpen);
 }
 
+TEST_F(DesktopJavaSideTest, WithoutAConfiguredPictureTheCameraShootsTheSamplePhoto) {
+    DesktopJavaSide& side = start();
+    callVoid("com/common/camera/CameraInterface", "capture");
+    side.waitUntilIdle();
+    auto calls = camera();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_TRUE(calls[0].flag);
+    EXPECT_EQ(fs::path(calls[0].path).extension(), ".jpg");
+    engine::Image photo;
+    ASSERT_TRUE(photo.initWithImageFile(calls[0].path));
+    EXPECT_EQ(photo.getFileType(), engine::Image::Format::JPEG);
+    EXPECT_EQ(photo.getWidth(), android::SamplePhoto::kWidth);
+    EXPECT_EQ(photo.getHeight(), android::SamplePhoto::kHeight);
+}
+
 TEST_F(DesktopJavaSideTest, EachCaptureGetsItsOwnFileInTheConfiguredSaveFolder) {
-    std::string picture = root + "/p.png";
-    writeAll(picture, "not really a png");
+    // Named .jpg but PNG inside: the photo's name follows what it really is.
+    std::string picture = root + "/p.jpg";
+    writeAll(picture, encodedPicture(true));
     settings.cameraPictureFile = picture;
     settings.cameraSavePath = root + "/elsewhere/DCIM";
     DesktopJavaSide& side = start();
@@ -235,6 +262,18 @@ TEST_F(DesktopJavaSideTest, ACaptureThatCannotWriteAPhotoAnswersFalseAndLogsWhy)
          [](JavaSideSettings& s, const std::string& r) { s.cameraPictureFile = r + "/nothing.jpg"; }, "missing"},
         {"picture is a folder", [](JavaSideSettings& s, const std::string& r) { s.cameraPictureFile = r; },
          "not a regular file"},
+        {"not a picture",
+         [](JavaSideSettings& s, const std::string& r) {
+             s.cameraPictureFile = r + "/fake.jpg";
+             writeAll(s.cameraPictureFile, "GIF89a and then some");
+         },
+         "is not a PNG or JPEG picture"},
+        {"truncated picture",
+         [](JavaSideSettings& s, const std::string& r) {
+             s.cameraPictureFile = r + "/cut.png";
+             writeAll(s.cameraPictureFile, encodedPicture(true).substr(0, 60));
+         },
+         "is not a PNG or JPEG picture"},
         {"huge picture",
          [](JavaSideSettings& s, const std::string& r) {
              s.cameraPictureFile = r + "/huge.jpg";
