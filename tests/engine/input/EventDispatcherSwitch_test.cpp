@@ -16,6 +16,7 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TransitionScene.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;
@@ -178,6 +179,25 @@ TEST_F(EventSwitchAndTouches, ACallbackThatSwitchesInputOffStillSeesItsOwnTouchE
     dispatcher()->setEnabled(true);
     step(2);
     EXPECT_EQ(calls, (std::vector<std::string>{"began", "ended"}));
+}
+
+TEST_F(EventSwitchAndTouches, DuringATransitionCustomEventsReachBothScenesIncomingFirstAndTouchesAreDropped) {
+    std::vector<std::string> got;
+    auto customOn = [&](Scene* s, const char* name) {
+        Node* n = Node::create();
+        s->addChild(n);
+        dispatcher()->addEventListenerWithSceneGraphPriority(
+            EventListenerCustom::create("captured", [&got, name](EventCustom*) { got.push_back(name); }), n);
+    };
+    customOn(director()->getRunningScene(), "outgoing");
+    Scene* incoming = Scene::create();
+    customOn(incoming, "incoming");
+    runScene(TransitionScene::create(0.5f, incoming));
+    ASSERT_FALSE(dispatcher()->isEnabled());
+    tap(0, 0);
+    dispatcher()->dispatchCustomEvent("captured");
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(got, (std::vector<std::string>{"incoming", "outgoing"}));
 }
 
 }  // namespace
