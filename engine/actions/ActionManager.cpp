@@ -19,9 +19,13 @@ struct Entry {
 };
 
 struct Element {
-    Node* target = nullptr;  // retained while the element is in the table
+    // Not retained: a node that dies takes its actions out of the table
+    // (its destructor removes them); the update holds it for each step.
+    Node* target = nullptr;
     std::vector<Entry> entries;
     bool paused = false;
+    /// Emptied during an update: out of the lookup, deleted after the update.
+    bool detached = false;
     uint64_t resumedIn = 0;  // resumed during this update: steps from the next one
     size_t live = 0;  // entries that are not null
 };
@@ -43,7 +47,9 @@ struct ActionManager::Impl {
 
     /// Takes an entry out of the table: clears the slot, unbinds the action and
     /// drops the table's reference. During an update the slot stays (empty) so
-    /// that indices hold; the update compacts afterwards.
+    /// that indices hold, and an emptied element leaves the lookup at once (its
+    /// node may die, and a new node may get its address); the update deletes
+    /// what is left over afterwards.
     void removeEntry(Element* e, size_t index) {
         Action* a = e->entries[index].action;
         if (!a) return;
@@ -54,49 +60,41 @@ struct ActionManager::Impl {
             e->entries.erase(e->entries.begin() + static_cast<long>(index));
         }
         --e->live;
+        if (e->live == 0) {
+            if (updateDepth > 0) {
+                detach(e);
+            } else {
+                dropElement(e);
+            }
+        }
         a->manager = nullptr;
         a->awaitingStart = false;
         if (a->getTarget()) a->stop();
         a->release();
-        if (e->live == 0 && updateDepth == 0) dropElement(e);
+    }
+
+    void detach(Element* e) {
+        if (e->detached) return;
+        e->detached = true;
+        byTarget.erase(e->target);
     }
 
     void dropElement(Element* e) {
         byTarget.erase(e->target);
-        for (size_t i = 0; i < elements.size(); ++i) {
-            if (elements[i] == e) {
-                elements.erase(elements.begin() + static_cast<long>(i));
-                break;
-            }
-        }
-        Node* target = e->target;
+        std::erase(elements, e);
         delete e;
-        // Last: the node may die here and call back into the manager.
-        target->release();
     }
 
-    /// After an update: drops empty slots and empty elements.
+    /// After an update: drops empty slots and emptied elements.
     void compact() {
         if (!holes) return;
         holes = false;
-        std::vector<Element*> dead;
-        std::vector<Element*> kept;
-        kept.reserve(elements.size());
-        for (Element* e : elements) {
+        std::erase_if(elements, [](Element* e) {
             std::erase_if(e->entries, [](const Entry& en) { return en.action == nullptr; });
-            if (e->entries.empty()) {
-                byTarget.erase(e->target);
-                dead.push_back(e);
-            } else {
-                kept.push_back(e);
-            }
-        }
-        elements.swap(kept);
-        for (Element* e : dead) {
-            Node* target = e->target;
+            if (!e->detached && !e->entries.empty()) return false;
             delete e;
-            target->release();
-        }
+            return true;
+        });
     }
 };
 
@@ -124,7 +122,6 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         e = new Element;
         e->target = target;
         e->paused = paused;
-        target->retain();
         impl->elements.push_back(e);
         impl->byTarget.emplace(target, e);
     }
@@ -138,8 +135,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
 }
 
 void ActionManager::removeAllActions() {
-    // Detach the whole table first: releasing targets may destroy nodes that
-    // call back into the manager.
+    // Detach the whole table first: stopping actions may call back into the manager.
     std::vector<Element*> old;
     old.swap(impl->elements);
     impl->byTarget.clear();
@@ -154,27 +150,29 @@ void ActionManager::removeAllActions() {
             a->release();
         }
     }
-    for (Element* e : old) {
-        Node* target = e->target;
-        delete e;
-        target->release();
+    // During an update the loop still holds pointers into the old table.
+    if (impl->updateDepth > 0) {
+        for (Element* e : old) {
+            e->detached = true;
+            e->live = 0;
+            impl->elements.push_back(e);
+        }
+        impl->holes = true;
+    } else {
+        for (Element* e : old) delete e;
     }
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
-    if (!target) return;
     Element* e = impl->find(target);
     if (!e) return;
-    // Hold the node: dropping its element may release its last reference
-    // while we still walk the entries.
-    target->retain();
+    // Back to front, so that erasing outside an update shifts nothing still to
+    // visit; removing the last entry drops (or detaches) the element, which
+    // ends the loop.
     for (size_t i = e->entries.size(); i-- > 0;) {
-        Element* still = impl->find(target);
-        if (still != e) break;
-        if (i >= e->entries.size()) continue;
+        if (impl->find(target) != e) break;
         impl->removeEntry(e, i);
     }
-    target->release();
 }
 
 void ActionManager::removeAction(Action* action) {
@@ -208,14 +206,12 @@ void ActionManager::removeAllActionsByTag(int tag, Node* target) {
     if (tag == Action::kInvalidTag) return;
     Element* e = impl->find(target);
     if (!e) return;
-    target->retain();
     for (size_t i = e->entries.size(); i-- > 0;) {
         if (impl->find(target) != e) break;
         if (i >= e->entries.size()) continue;
         Action* a = e->entries[i].action;
         if (a && a->getTag() == tag) impl->removeEntry(e, i);
     }
-    target->release();
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
@@ -255,12 +251,13 @@ void ActionManager::update(float dt) {
     // by their stamp; removals leave empty slots; so plain indices stay valid.
     for (size_t i = 0; i < impl->elements.size(); ++i) {
         Element* e = impl->elements[i];
-        if (e->paused || e->live == 0 || e->resumedIn == now) continue;
+        if (e->paused || e->live == 0 || e->detached || e->resumedIn == now) continue;
         Node* target = e->target;
         target->retain();
         for (size_t j = 0; j < e->entries.size(); ++j) {
-            // A step may pause its own node: the rest wait with it.
-            if (e->paused) break;
+            // A step may pause its own node (the rest wait with it) or take
+            // all its actions away.
+            if (e->paused || e->detached) break;
             Entry en = e->entries[j];
             if (!en.action || en.addedIn == now) continue;
             Action* a = en.action;
