@@ -93,18 +93,18 @@ double bounceInOut(double t) {
 }
 
 double backIn(double t) {
-    if (t == 1.0) return 1.0;
+    if (t == 0.0 || t == 1.0) return t;
     return t * t * ((kBackOvershoot + 1.0) * t - kBackOvershoot);
 }
 
 double backOut(double t) {
-    if (t == 1.0) return 1.0;
+    if (t == 0.0 || t == 1.0) return t;
     t -= 1.0;
     return t * t * ((kBackOvershoot + 1.0) * t + kBackOvershoot) + 1.0;
 }
 
 double backInOut(double t) {
-    if (t == 1.0) return 1.0;
+    if (t == 0.0 || t == 1.0) return t;
     const double s = kBackInOutOvershoot;
     t *= 2.0;
     if (t < 1.0) return 0.5 * t * t * ((s + 1.0) * t - s);

@@ -46,19 +46,29 @@ void Sequence::updateExact(double t) {
     const bool atEnd = t >= 1.0;
     const double now = atEnd ? total : (t > 0.0 ? t * total : 0.0);
     const size_t n = actions.size();
-    size_t i = 0;
-    while (i < n) {
+    size_t reached = n;
+    if (!atEnd) {
+        reached = 0;
+        while (reached < n && now >= starts[reached] - kDoneEpsilon) ++reached;
+    }
+    // Eased time can run backwards: children that time has not reached go
+    // back to their start, last first and once, and fire again when reached.
+    for (size_t j = n; j-- > reached;) {
+        if (states[j] != State::Running && states[j] != State::Finished) continue;
+        states[j] = State::Rewound;
+        if (intervals[j]) {
+            intervals[j]->updateExact(0.0);
+            if (getStopCount() != stops) return;
+        }
+    }
+    for (size_t i = 0; i < reached; ++i) {
         const double start = starts[i];
         const double length = actions[i]->getDuration();
-        if (!atEnd && now < start - kDoneEpsilon) break;
         double local = 1.0;
         if (!atEnd && length > 0.0 && now < start + length - kDoneEpsilon) {
             local = now > start ? (now - start) / length : 0.0;
         }
-        if (states[i] == State::Finished && local >= 1.0) {
-            ++i;
-            continue;
-        }
+        if (states[i] == State::Finished && local >= 1.0) continue;
         if (states[i] == State::Idle) {
             actions[i]->startWithTarget(target);
             states[i] = State::Running;
@@ -71,18 +81,7 @@ void Sequence::updateExact(double t) {
         // A child's callback stopped us (or our node's actions): touch nothing more.
         if (getStopCount() != stops) return;
         states[i] = local >= 1.0 ? State::Finished : State::Running;
-        ++i;
         if (local < 1.0) break;
-    }
-    // Eased time can run backwards: children past the current one go back to
-    // their start, last first, once, and fire again when time reaches them.
-    for (size_t j = n; j-- > i;) {
-        if (states[j] != State::Running && states[j] != State::Finished) continue;
-        states[j] = State::Rewound;
-        if (intervals[j]) {
-            intervals[j]->updateExact(0.0);
-            if (getStopCount() != stops) return;
-        }
     }
 }
 

@@ -51,7 +51,7 @@ void Spawn::updateExact(double t) {
         } else if (t < 1.0 && length > 0.0 && now < length - kDoneEpsilon) {
             local = now / length;
         }
-        if (states[i] == State::Finished && local == 1.0) continue;
+        if (states[i] == State::Finished && local == 1.0 && !(longest && length > 0.0)) continue;
         if (states[i] == State::Idle) actions[i]->startWithTarget(target);
         if (intervals[i]) {
             intervals[i]->updateExact(local);
