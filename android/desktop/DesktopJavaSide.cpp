@@ -13,6 +13,8 @@
 #include "android/jni/JniHelper.h"
 #include "engine/base/Log.h"
 #include "engine/base/WallClock.h"
+#include "engine/core/Director.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/image/Image.h"
 #include "engine/io/FileUtils.h"
 
@@ -49,6 +51,14 @@ bool boolArg(const JavaArgs& args, size_t i) {
 int intArg(const JavaArgs& args, size_t i) {
     const auto* n = i < args.size() ? std::get_if<int>(&args[i]) : nullptr;
     return n ? *n : 0;
+}
+
+// What the Java GL view's switch means here: whether the engine dispatches
+// more than the first finger. Runs on the game's (engine) thread.
+void switchEngineMultiTouch(bool on) {
+    engine::Director* director = engine::Director::getInstanceIfAlive();
+    engine::EventDispatcher* dispatcher = director ? director->getEventDispatcher() : nullptr;
+    if (dispatcher) dispatcher->setMultiTouchEnabled(on);
 }
 
 const char* adName(int type) {
@@ -293,7 +303,7 @@ struct DesktopJavaSide::Impl {
     mutable std::mutex mutex;
     JavaSideSettings settings;
     JavaNatives natives;
-    std::function<void(bool)> multiTouchHook;
+    std::function<void(bool)> multiTouchHook = switchEngineMultiTouch;
     CommandRunner runner = spawnDetached;
     State state;
     unsigned sequence = 0;

@@ -51,8 +51,9 @@ public:
     JavaSideSettings getSettings() const;
     /// Takes effect at the next call from the game.
     void setSettings(const JavaSideSettings& settings);
-    /// Called on the caller's thread by every setMultTouch (the engine's
-    /// multi-touch switch); may be empty.
+    /// Called on the caller's thread by every setMultTouch. The default
+    /// switches the engine's multi-touch dispatch (EventDispatcher::
+    /// setMultiTouchEnabled) when a director exists; empty does nothing.
     void setMultiTouchHook(std::function<void(bool)> hook);
     /// How pages are opened (default: spawnDetached). Tests put a recorder here.
     void setCommandRunner(CommandRunner runner);

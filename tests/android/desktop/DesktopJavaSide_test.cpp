@@ -12,7 +12,9 @@
 #include "android/jni/JavaMethodRegistry.h"
 #include "android/jni/JniHelper.h"
 #include "tests/android/desktop/MimeReader.h"
+#include "engine/core/Director.h"
 #include "engine/image/Image.h"
+#include "engine/input/EventDispatcher.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -186,6 +188,20 @@ TEST_F(DesktopJavaSideTest, RegistersEveryMethodTheGameLooksUp) {
     javaSide.reset();
     JniMethodInfo info;
     EXPECT_FALSE(JniHelper::getStaticMethodInfo(info, "com/common/camera/CameraInterface", "capture", "()V"));
+}
+
+TEST_F(DesktopJavaSideTest, TheCameraKeepsItsOpenAndFrontBackState) {
+    DesktopJavaSide& side = start();
+    const char* cam = "com/common/camera/CameraInterface";
+    callVoid(cam, "openCamera");
+    EXPECT_TRUE(side.getState().cameraOpen);
+    callVoid(cam, "switchCamera");
+    EXPECT_TRUE(side.getState().frontCamera);
+    callVoid(cam, "switchCamera");
+    EXPECT_FALSE(side.getState().frontCamera);
+    callVoid(cam, "closeCamera");
+    EXPECT_FALSE(side.getState().cameraOpen);
+    EXPECT_EQ(JavaMethodRegistry::getInstance().calls().size(), 4u);
 }
 
 TEST_F(DesktopJavaSideTest, CaptureWritesTheConfiguredPictureThenCallsTheNativeFromTheWorker) {
@@ -365,6 +381,32 @@ TEST_F(DesktopJavaSideTest, MultiTouchIsKeptAndPassedToTheHookOnTheCallersThread
     auto calls = JavaMethodRegistry::getInstance().callsOf("com/common/kzview/KZ_glView", "setMultTouch");
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(std::get<bool>(calls[0].args[0]), true);
+}
+
+TEST_F(DesktopJavaSideTest, ByDefaultMultiTouchSwitchesTheEnginesDispatch) {
+    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    ASSERT_NE(dispatcher, nullptr);
+    dispatcher->setMultiTouchEnabled(false);
+    start();
+    for (jboolean flag : {JNI_TRUE, JNI_FALSE}) {
+        JniMethodInfo info;
+        ASSERT_TRUE(JniHelper::getStaticMethodInfo(info, "com/common/kzview/KZ_glView", "setMultTouch", "(Z)V"));
+        info.env->CallStaticVoidMethod(info.classID, info.methodID, flag);
+        info.env->DeleteLocalRef(info.classID);
+        EXPECT_EQ(dispatcher->isMultiTouchEnabled(), flag == JNI_TRUE);
+    }
+    engine::Director::destroyInstance();
+}
+
+TEST_F(DesktopJavaSideTest, WithTheLinkedNativesTheWorkerReachesTheWeakStandIns) {
+    settings.albumPictureFile = "/x.png";
+    javaSide = std::make_unique<DesktopJavaSide>(settings);
+    testing_support::LogCapture log;
+    callVoid("com/common/camera/CameraInterface", "capture");
+    callVoid("com/common/alumn/AlumnAdapter", "openAlumn");
+    javaSide->waitUntilIdle();
+    EXPECT_EQ(log.count("native not linked: Java_com_common_camera_CameraInterface_pictureCaptureNative"), 1);
+    EXPECT_EQ(log.count("native not linked: Java_com_common_alumn_AlumnAdapter_resultPath"), 1);
 }
 
 TEST_F(DesktopJavaSideTest, PagesOpenOnlyWhenAllowedAndOnlyWebAddressesAsOneArgument) {
