@@ -366,7 +366,7 @@ void flourBag(Painter& p, const Picture& pic, double w, double h) {
     p.blob(pic.a, h * 0.06, h * 0.2, 4);
     p.roundRect(w * 0.2, h * 0.42, w * 0.6, h * 0.28, 14);
     p.blob(pic.b, h * 0.42, h * 0.7, 3);
-    p.text(pic.label, w / 2, h * 0.56, std::min(w, h) * 0.14, kWhite, true, false);
+    p.text(pic.label, w / 2, h * 0.56, std::min(w, h) * 0.14, kWhite, true, false, w * 0.56);
 }
 
 void bottle(Painter& p, const Picture& pic, double w, double h) {
@@ -379,7 +379,7 @@ void bottle(Painter& p, const Picture& pic, double w, double h) {
     p.roundRect(w * 0.14, h * 0.5, w * 0.72, h * 0.24, 10);
     p.fill(kWhite, 0.9);
     p.gloss(w * 0.26, h * 0.4, w * 0.06, h * 0.08);
-    p.text(pic.label, w / 2, h * 0.62, std::min(w * 0.2, h * 0.08), kInk, true, false);
+    p.text(pic.label, w / 2, h * 0.62, std::min(w * 0.2, h * 0.08), kInk, true, false, w * 0.66);
 }
 
 void pourBottle(Painter& p, const Picture& pic, double w, double h) {
@@ -397,21 +397,24 @@ void pourBottle(Painter& p, const Picture& pic, double w, double h) {
 }
 
 void stream(Painter& p, const Picture& pic, double w, double h) {
-    // Frames 1–3 wobble the stream; thin pictures read as liquid, wide ones as powder.
-    const double wobble = (pic.variant % 3 - 1) * w * 0.08;
+    // Frames 1–3 (or 1–4) wobble the stream; it narrows as it falls and ends in drops.
+    const double wobble = ((pic.variant % 3) - 1) * w * 0.1;
     cairo_t* c = p.cr();
     cairo_new_path(c);
-    cairo_move_to(c, w * 0.3, 0);
-    cairo_curve_to(c, w * 0.3 + wobble, h * 0.4, w * 0.35 - wobble, h * 0.7, w * 0.38, h);
-    cairo_line_to(c, w * 0.62, h);
-    cairo_curve_to(c, w * 0.65 + wobble, h * 0.7, w * 0.7 - wobble, h * 0.4, w * 0.7, 0);
+    cairo_move_to(c, w * 0.12, 0);
+    cairo_curve_to(c, w * 0.2 + wobble, h * 0.35, w * 0.3 - wobble, h * 0.65, w * 0.34, h * 0.86);
+    cairo_line_to(c, w * 0.66, h * 0.86);
+    cairo_curve_to(c, w * 0.7 + wobble, h * 0.65, w * 0.8 - wobble, h * 0.35, w * 0.88, 0);
     cairo_close_path(c);
-    p.fillVertical(lighter(pic.a, 0.3), pic.a, 0, h, true);
-    p.stroke(darker(pic.a, 0.25), 2, 0.7);
-    for (int i = 0; i < 5; ++i) {
-        p.ellipse(w * (0.35 + 0.3 * hash01(pic.variant, i)), h * (0.1 + 0.18 * i), w * 0.05, w * 0.05);
-        p.fill(kWhite, 0.5);
+    p.fillVertical(lighter(pic.a, 0.35), pic.a, 0, h, true);
+    p.stroke(darker(pic.a, 0.3), 2, 0.8);
+    for (int i = 0; i < 3; ++i) {
+        const double y = h * (0.9 + 0.035 * i) + pic.variant * 2.0;
+        p.ellipse(w * (0.42 + 0.12 * ((i + pic.variant) % 2)), std::min(y, h - w * 0.1), w * 0.1, w * 0.1);
+        p.fill(pic.a, 1.0, true);
+        p.stroke(darker(pic.a, 0.3), 1.5, 0.8);
     }
+    p.line(w * 0.4, h * 0.05, w * 0.45 + wobble * 0.5, h * 0.7, kWhite, w * 0.08, 0.45);
 }
 
 void mound(Painter& p, const Picture& pic, double w, double h) {
@@ -536,7 +539,7 @@ void sugarBowl(Painter& p, const Picture& pic, double w, double h) {
         cairo_curve_to(c, w * 0.98, h * 1.0, w * 0.02, h * 1.0, w * 0.02, h * 0.3);
         cairo_close_path(c);
         p.blob(pic.a, h * 0.3, h, 4);
-        p.text(pic.label, w / 2, h * 0.72, std::min(w * 0.12, h * 0.16), darker(pic.a, 0.6), true, true);
+        p.text(pic.label, w / 2, h * 0.72, std::min(w * 0.12, h * 0.16), darker(pic.a, 0.6), true, true, w * 0.7);
     }
 }
 
@@ -690,26 +693,27 @@ void batterInCup(Painter& p, const Picture& pic, double w, double h) {
 
 void oven(Painter& p, const Picture& pic, double w, double h) {
     // Variant 0: switch at (436, 197) and light at (199, 260), y up. Variant 1: switch at (355, 299).
-    p.roundRect(4, 4, w - 8, h - 8, 36);
-    p.blob(pic.a, 0, h, 6);
-    p.roundRect(w * 0.06, h * 0.12, w * 0.7, h * 0.7, 24);
+    p.roundRect(4, 4, w - 8, h - 8, w * 0.07);
+    p.blob(pic.a, 0, h, std::max(2.0, w / 90.0));
+    p.roundRect(w * 0.06, h * 0.12, w * 0.7, h * 0.7, w * 0.046);
     p.fillVertical(darker(pic.a, 0.5), darker(pic.a, 0.3), h * 0.12, h * 0.82, true);
     p.stroke(darker(pic.a, 0.55), 5);
     p.roundRect(w * 0.8, h * 0.12, w * 0.15, h * 0.7, 16);
     p.fill(lighter(pic.a, 0.3));
-    const double sx = pic.variant == 0 ? 436.0 : 355.0;
-    const double sy = h - (pic.variant == 0 ? 197.0 : 299.0);
-    p.ellipse(sx, sy, 30, 30);
-    p.stroke(darker(pic.a, 0.5), 4);
+    // Fractions of the full-size pictures (520 x 420 and 440 x 360), so icons scale the same layout.
+    const double sx = w * (pic.variant == 0 ? 436.0 / 520.0 : 355.0 / 440.0);
+    const double sy = h * (1.0 - (pic.variant == 0 ? 197.0 / 420.0 : 299.0 / 360.0));
+    p.ellipse(sx, sy, w * 0.058, w * 0.058);
+    p.stroke(darker(pic.a, 0.5), std::max(2.0, w / 130.0));
     for (int i = 0; i < 3; ++i) {
-        p.roundRect(w * 0.83, h * (0.2 + 0.1 * i), w * 0.09, h * 0.05, 6);
+        p.roundRect(w * 0.83, h * (0.2 + 0.1 * i), w * 0.09, h * 0.05, w * 0.012);
         p.fill(pic.b);
     }
     p.roundRect(w * 0.1, h * 0.88, w * 0.15, h * 0.08, 8);
     p.fill(darker(pic.a, 0.4));
     p.roundRect(w * 0.6, h * 0.88, w * 0.15, h * 0.08, 8);
     p.fill(darker(pic.a, 0.4));
-    p.text(pic.label, w * 0.4, h * 0.07, std::min(22.0, h * 0.05), kWhite, true, false);
+    p.text(pic.label, w * 0.4, h * 0.07, std::min(22.0, h * 0.05), kWhite, true, false, w * 0.6);
 }
 
 void knob(Painter& p, const Picture& pic, double w, double h) {
@@ -845,8 +849,14 @@ void creamSwirl(Painter& p, const Picture& pic, double w, double h) {
         p.ellipse(w * t[0], h * t[1], w * t[2], h * 0.17);
         p.blob(pic.a, h * (t[1] - 0.17), h * (t[1] + 0.17), 4);
     }
-    p.polygon({w * 0.38, h * 0.26, w * 0.62, h * 0.26, w * 0.52, h * 0.04});
-    p.blob(pic.a, h * 0.04, h * 0.26, 4);
+    // The curled tip.
+    cairo_t* c = p.cr();
+    cairo_new_path(c);
+    cairo_move_to(c, w * 0.34, h * 0.26);
+    cairo_curve_to(c, w * 0.36, h * 0.12, w * 0.5, h * 0.1, w * 0.56, h * 0.03);
+    cairo_curve_to(c, w * 0.62, h * 0.12, w * 0.66, h * 0.18, w * 0.66, h * 0.26);
+    cairo_close_path(c);
+    p.blob(pic.a, h * 0.03, h * 0.26, 4);
     p.gloss(w * 0.35, h * 0.7, w * 0.1, h * 0.04);
     switch (pic.variant % 4) {
         case 1: sprinkles(p, w / 2, h * 0.6, w * 0.35, h * 0.25, 24, pic.variant, w * 0.05); break;
@@ -866,20 +876,32 @@ void creamSwirl(Painter& p, const Picture& pic, double w, double h) {
 }
 
 void pipingBag(Painter& p, const Picture& pic, double w, double h) {
-    // The bag runs from the top right to the nozzle at the lower left (10 %, 10 % up from the bottom).
+    // A fat cone from the twisted top at the upper right down to the nozzle at the lower left (10 %, 10 %
+    // up from the bottom): the nozzle is the bag's target point.
+    cairo_save(p.cr());
+    cairo_translate(p.cr(), w * 0.12, h * 0.88);
+    const double len = std::hypot(w * 0.8, h * 0.8);
+    cairo_rotate(p.cr(), std::atan2(-h * 0.8, w * 0.8));
     cairo_t* c = p.cr();
     cairo_new_path(c);
-    cairo_move_to(c, w * 0.14, h * 0.86);
-    cairo_line_to(c, w * 0.98, h * 0.22);
-    cairo_curve_to(c, w * 1.0, h * 0.0, w * 0.8, h * 0.0, w * 0.72, h * 0.04);
+    cairo_move_to(c, len * 0.1, -len * 0.03);
+    cairo_line_to(c, len * 0.68, -len * 0.16);
+    cairo_curve_to(c, len * 0.84, -len * 0.16, len * 0.84, len * 0.16, len * 0.68, len * 0.16);
+    cairo_line_to(c, len * 0.1, len * 0.03);
     cairo_close_path(c);
-    p.blob(pic.a, 0, h, 4);
-    p.polygon({w * 0.06, h * 0.94, w * 0.2, h * 0.8, w * 0.24, h * 0.84, w * 0.1, h * 0.98});
-    p.blob(kSteel, h * 0.8, h, 3);
-    p.ellipse(w * 0.86, h * 0.1, w * 0.1, h * 0.06);
-    p.fill(pic.b);
-    p.gloss(w * 0.6, h * 0.3, w * 0.12, h * 0.03, 0.4);
-    p.text(pic.label, w * 0.62, h * 0.34, std::min(w, h) * 0.08, kWhite, true, false);
+    p.fillVertical(lighter(pic.a, 0.45), pic.a, -len * 0.16, len * 0.16, true);
+    p.stroke(darker(pic.a, 0.45), 4);
+    // Cream peeking out of the top and a band.
+    p.ellipse(len * 0.77, 0, len * 0.05, len * 0.13);
+    p.fill(kWhite, 1.0, true);
+    p.stroke(darker(pic.a, 0.3), 3);
+    p.line(len * 0.45, -len * 0.1, len * 0.45, len * 0.1, pic.b, 6, 0.8);
+    p.gloss(len * 0.4, -len * 0.06, len * 0.16, len * 0.02, 0.45);
+    // The metal nozzle.
+    p.polygon({0, 0, len * 0.12, -len * 0.05, len * 0.12, len * 0.05});
+    p.blob(kSteel, -len * 0.05, len * 0.05, 3);
+    cairo_restore(p.cr());
+    (void)pic;
 }
 
 void cupcake(Painter& p, const Picture& pic, double w, double h) {
@@ -1156,15 +1178,20 @@ void bar(Painter& p, const Picture& pic, double w, double h) {
 void finger(Painter& p, const Picture& pic, double w, double h) {
     // A hand whose index finger points to the lower left (the picture's anchor is its bottom-left corner).
     cairo_save(p.cr());
-    cairo_translate(p.cr(), w * 0.55, h * 0.45);
-    cairo_rotate(p.cr(), 0.6);
-    p.roundRect(-w * 0.1, -h * 0.05, w * 0.2, h * 0.55, w * 0.1);
-    p.blob(pic.a, -h * 0.05, h * 0.5, 3);
+    cairo_translate(p.cr(), w * 0.6, h * 0.42);
+    cairo_rotate(p.cr(), M_PI / 4.0);
+    // The index finger, reaching down-left.
+    p.roundRect(-w * 0.11, 0, w * 0.22, h * 0.58, w * 0.11);
+    p.blob(pic.a, 0, h * 0.58, 3);
+    p.ellipse(0, h * 0.5, w * 0.07, h * 0.04);
+    p.fill(lighter(pic.a, 0.6));
     cairo_restore(p.cr());
-    p.ellipse(w * 0.68, h * 0.32, w * 0.28, h * 0.26);
-    p.blob(pic.a, h * 0.06, h * 0.58, 3);
-    p.roundRect(w * 0.72, h * 0.02, w * 0.22, h * 0.16, 8);
-    p.blob(pic.b, h * 0.02, h * 0.18, 3);
+    // The fist and the sleeve cuff.
+    p.roundRect(w * 0.42, h * 0.1, w * 0.44, h * 0.4, w * 0.16);
+    p.blob(pic.a, h * 0.1, h * 0.5, 3);
+    for (int i = 0; i < 3; ++i) p.line(w * 0.5, h * (0.22 + 0.09 * i), w * 0.7, h * (0.22 + 0.09 * i), darker(pic.a, 0.3), 2);
+    p.roundRect(w * 0.66, 0, w * 0.3, h * 0.22, 8);
+    p.blob(pic.b, 0, h * 0.22, 3);
 }
 
 void incline(Painter& p, const Picture& pic, double w, double h) {
@@ -1341,8 +1368,7 @@ void textButton(Painter& p, const Picture& pic, double w, double h) {
     p.blob(pic.a, 2, h - 6, 4);
     p.roundRect(w * 0.1, h * 0.1, w * 0.8, h * 0.25, h * 0.12);
     p.fill(kWhite, 0.25);
-    p.text(pic.label, w / 2, h * 0.46, std::min(h * 0.42, w * 1.4 / std::max<size_t>(3, pic.label.size())),
-           kWhite, true, false);
+    p.text(pic.label, w / 2, h * 0.46, h * 0.42, kWhite, true, false, w * 0.8);
 }
 
 void tip(Painter& p, const Picture& pic, double w, double h) {
@@ -1355,8 +1381,7 @@ void tip(Painter& p, const Picture& pic, double w, double h) {
     p.stroke(pic.b, 4);
     p.roundRect(w * 0.2 - 1, h - 24, w * 0.1 + 2, 8, 0);
     p.fill(pic.a);
-    const double size = std::min((h - 20) * 0.38, (w - 40) * 1.6 / std::max<size_t>(8, pic.label.size()));
-    p.text(pic.label, w / 2, (h - 16) / 2, size, pic.b, true, false);
+    p.text(pic.label, w / 2, (h - 16) / 2, (h - 20) * 0.42, pic.b, true, false, w - 50);
 }
 
 void panelBox(Painter& p, const Picture& pic, double w, double h) {
@@ -1369,17 +1394,25 @@ void panelBox(Painter& p, const Picture& pic, double w, double h) {
 }
 
 void logo(Painter& p, const Picture& pic, double w, double h) {
-    p.roundRect(w * 0.04, h * 0.18, w * 0.92, h * 0.7, h * 0.3);
-    p.blob(pic.a, h * 0.18, h * 0.88, 6);
-    p.text(pic.label, w * 0.5, h * 0.5, h * 0.24, kWhite, true, false);
-    p.star(w * 0.1, h * 0.2, h * 0.14, h * 0.06, 5);
-    p.blob(rgb(0xffd43b), h * 0.06, h * 0.34, 3);
-    p.star(w * 0.9, h * 0.78, h * 0.12, h * 0.05, 5);
-    p.blob(rgb(0xffd43b), h * 0.66, h * 0.9, 3);
+    // The title in two lines on a rounded sign, a cupcake on top and two stars.
+    p.roundRect(w * 0.04, h * 0.3, w * 0.92, h * 0.66, h * 0.2);
+    p.blob(pic.a, h * 0.3, h * 0.96, 6);
+    p.roundRect(w * 0.08, h * 0.34, w * 0.84, h * 0.58, h * 0.16);
+    p.stroke(kWhite, 3, 0.6);
+    const std::string& t = pic.label;
+    const size_t space = t.find(' ');
+    const std::string top = space == std::string::npos ? t : t.substr(0, space);
+    const std::string bottom = space == std::string::npos ? "" : t.substr(space + 1);
+    p.text(top, w * 0.5, h * 0.5, h * 0.2, kWhite, true, false, w * 0.8);
+    p.text(bottom, w * 0.5, h * 0.77, h * 0.2, rgb(0xfff3a0), true, false, w * 0.8);
+    p.star(w * 0.12, h * 0.3, h * 0.12, h * 0.05, 5);
+    p.blob(rgb(0xffd43b), h * 0.18, h * 0.42, 3);
+    p.star(w * 0.88, h * 0.9, h * 0.1, h * 0.04, 5);
+    p.blob(rgb(0xffd43b), h * 0.8, h, 3);
     Picture cake = part(Art::Cupcake, pic.b, rgb(0x5ac8ff), 1);
     cairo_save(p.cr());
-    cairo_translate(p.cr(), w * 0.4, 0);
-    cupcake(p, cake, w * 0.2, h * 0.3);
+    cairo_translate(p.cr(), w * 0.38, 0);
+    cupcake(p, cake, w * 0.24, h * 0.36);
     cairo_restore(p.cr());
 }
 
@@ -1474,10 +1507,8 @@ void smiley(Painter& p, const Picture& pic, double w, double h) {
 }
 
 void bigWord(Painter& p, const Picture& pic, double w, double h) {
-    p.text(pic.label, w / 2 + 4, h / 2 + 5, std::min(h * 0.7, w * 1.5 / std::max<size_t>(2, pic.label.size())),
-           darker(pic.a, 0.6), true, false);
-    p.text(pic.label, w / 2, h / 2, std::min(h * 0.7, w * 1.5 / std::max<size_t>(2, pic.label.size())), pic.a,
-           true, true);
+    p.text(pic.label, w / 2 + 4, h / 2 + 5, h * 0.7, darker(pic.a, 0.6), true, false, w * 0.94);
+    p.text(pic.label, w / 2, h / 2, h * 0.7, pic.a, true, true, w * 0.94);
 }
 
 void appIcon(Painter& p, const Picture& pic, double w, double h) {
@@ -1508,10 +1539,19 @@ void icon(Painter& p, const Picture& pic, double w, double h) {
     item.label.clear();
     cairo_save(p.cr());
     cairo_translate(p.cr(), w * 0.1, h * 0.08);
-    drawArt(p, item, w * 0.8, h * 0.72);
+    const bool scene = item.art == Art::BgTheme || item.art == Art::BgKitchen || item.art == Art::BgParty ||
+                       item.art == Art::BgShop || item.art == Art::BgStudio;
+    if (scene) {
+        // Scenes are drawn at full size and scaled down, so their fixed-size details keep their places.
+        p.roundRect(0, 0, w * 0.8, h * 0.72, 8);
+        cairo_clip(p.cr());
+        cairo_scale(p.cr(), w * 0.8 / 720.0, h * 0.72 / 1000.0);
+        drawArt(p, item, 720, 1000);
+    } else {
+        drawArt(p, item, w * 0.8, h * 0.72);
+    }
     cairo_restore(p.cr());
-    const double size = std::clamp(w / std::max<size_t>(6, pic.label.size()) * 1.5, 8.0, 15.0);
-    p.text(pic.label, w / 2, h * 0.88, size, kInk, true, true);
+    p.text(pic.label, w / 2, h * 0.88, std::clamp(w / 8.0, 8.0, 16.0), kInk, true, true, w * 0.9);
 }
 
 void checkMark(Painter& p, const Picture& pic, double w, double h) {
@@ -1529,8 +1569,7 @@ void checkMark(Painter& p, const Picture& pic, double w, double h) {
 void namePlate(Painter& p, const Picture& pic, double w, double h) {
     p.roundRect(4, 4, w - 8, h - 8, (h - 8) / 2);
     p.blob(pic.a, 4, h - 4, 4);
-    p.text(pic.label, w / 2, h / 2, std::min(h * 0.45, (w - 30) * 1.6 / std::max<size_t>(6, pic.label.size())),
-           kWhite, true, false);
+    p.text(pic.label, w / 2, h / 2, h * 0.45, kWhite, true, false, w - 40);
 }
 
 void flavorCard(Painter& p, const Picture& pic, double w, double h) {
@@ -1543,8 +1582,7 @@ void flavorCard(Painter& p, const Picture& pic, double w, double h) {
     cairo_translate(p.cr(), w * 0.1, h * 0.1);
     cupcake(p, cake, w * 0.8, h * 0.7);
     cairo_restore(p.cr());
-    p.text(pic.label, w / 2, h * 0.88, std::min(h * 0.07, (w - 40) * 1.6 / std::max<size_t>(6, pic.label.size())),
-           darker(pic.a, 0.5), true, true);
+    p.text(pic.label, w / 2, h * 0.88, h * 0.07, darker(pic.a, 0.5), true, true, w - 50);
 }
 
 void particle(Painter& p, const Picture& pic, double w, double h) {
@@ -1604,6 +1642,12 @@ void bodyPart(Painter& p, const Picture& pic, double w, double h) {
             p.blob(pic.b, 0, h, 4);
             break;
         }
+        case 10:
+            p.ellipse(w / 2, h * 0.5, w * 0.46, h * 0.46);
+            p.blob(pic.b, 0, h, 4);
+            p.ellipse(w / 2, h * 0.52, w * 0.26, h * 0.32);
+            p.fill(kPink, 0.8);
+            break;
         case 4:
             p.ellipse(w / 2, h / 2, w * 0.42, h * 0.45);
             p.fill(kWhite, 1.0, true);
@@ -1660,7 +1704,7 @@ void logoPart(Painter& p, const Picture& pic, double w, double h) {
         default:
             p.roundRect(w * 0.02, h * 0.2, w * 0.96, h * 0.6, h * 0.2);
             p.blob(pic.a, h * 0.2, h * 0.8, 3);
-            p.text(pic.label, w / 2, h / 2, h * 0.32, kWhite, true, false);
+            p.text(pic.label, w / 2, h / 2, h * 0.32, kWhite, true, false, w * 0.85);
             break;
     }
 }

@@ -176,9 +176,9 @@ std::vector<LayoutFile> layoutFiles(const PictureSizes& sizes) {
                                                    u + "decoration/dec_icon_selected.png", 77 + 154 * i, 77));
         }
         r["children"].push_back(strip);
-        Json back = b.button("dec_btn_back", u + "decoration/dec_btn_back.png", 34, 125);
+        Json back = b.button("dec_btn_back", u + "decoration/dec_btn_back.png", 60, 125);
         back["z"] = 2;
-        Json next = b.button("dec_btn_next", u + "decoration/dec_btn_next.png", 606, 125);
+        Json next = b.button("dec_btn_next", u + "decoration/dec_btn_next.png", 580, 125);
         next["z"] = 2;
         r["children"].push_back(back);
         r["children"].push_back(next);

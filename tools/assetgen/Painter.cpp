@@ -129,7 +129,8 @@ void Painter::line(double x0, double y0, double x1, double y1, Rgb c, double wid
     stroke(c, width, alpha);
 }
 
-void Painter::text(const std::string& s, double cx, double cy, double size, Rgb c, bool bold, bool halo) {
+void Painter::text(const std::string& s, double cx, double cy, double size, Rgb c, bool bold, bool halo,
+                   double maxWidth) {
     if (s.empty()) return;
     cairo_save(context);
     cairo_select_font_face(context, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
@@ -144,6 +145,11 @@ void Painter::text(const std::string& s, double cx, double cy, double size, Rgb 
     cairo_font_options_destroy(options);
     cairo_text_extents_t ext;
     cairo_text_extents(context, s.c_str(), &ext);
+    if (maxWidth > 0.0 && ext.width > maxWidth) {
+        size *= maxWidth / ext.width;
+        cairo_set_font_size(context, size);
+        cairo_text_extents(context, s.c_str(), &ext);
+    }
     const double x = cx - ext.width / 2.0 - ext.x_bearing;
     const double y = cy - ext.height / 2.0 - ext.y_bearing;
     cairo_new_path(context);
@@ -162,11 +168,7 @@ void Painter::text(const std::string& s, double cx, double cy, double size, Rgb 
 void Painter::label(const std::string& s) {
     if (s.empty() || w < 40 || h < 30) return;
     const double size = std::clamp(std::min(w, h) / 9.0, 9.0, 22.0);
-    double fitted = size;
-    // Shrink long names so they fit the width.
-    const double approx = 0.62 * size * static_cast<double>(s.size());
-    if (approx > w * 0.92) fitted = size * (w * 0.92) / approx;
-    text(s, w / 2.0, h - fitted * 0.9, std::max(fitted, 7.0), Rgb{0.25, 0.13, 0.1}, true, true);
+    text(s, w / 2.0, h - size * 0.9, size, Rgb{0.25, 0.13, 0.1}, true, true, w * 0.92);
 }
 
 void Painter::clear(Rgb c) {

@@ -56,8 +56,9 @@ public:
     void line(double x0, double y0, double x1, double y1, Rgb c, double width, double alpha = 1.0);
 
     /// Text centred on (cx, cy), DejaVu Sans; `halo` draws a white outline behind it for readability.
+    /// A positive `maxWidth` shrinks the size until the text fits that width.
     void text(const std::string& s, double cx, double cy, double size, Rgb c, bool bold = true,
-              bool halo = true);
+              bool halo = true, double maxWidth = 0.0);
     /// The small name label at the bottom of a picture (skipped for tiny pictures).
     void label(const std::string& s);
 

@@ -145,9 +145,9 @@ void mixing(Table& t) {
     t.add(d + "ingredients/The plate.png", 220, 70, Art::Plate, kWhite, kSky, "");
     t.add(d + "ingredients/baking powder.png", 130, 110, Art::PowderBox, rgb(0xff6b6b), kWhite, "Powder");
     t.add(d + "ingredients/butter.png", 130, 80, Art::Butter, rgb(0xffe680), kWhite, "Butter");
-    t.add(d + "ingredients/bowl1_2.png", 200, 130, Art::SugarBowl, kSky, kWhite, "", 0,
+    t.add(d + "ingredients/bowl1_2.png", 200, 130, Art::Bowl, rgb(0x9fdcff), kWhite, "", 0,
           "the sugar bowl; its bounding box is the scoop area");
-    t.add(d + "ingredients/bowl1_1.png", 200, 130, Art::SugarBowl, kSky, kWhite, "Sugar", 1, "its front");
+    t.add(d + "ingredients/bowl1_1.png", 200, 130, Art::Bowl, rgb(0x9fdcff), kWhite, "sugar", 1, "its front");
     for (int i = 1; i <= 3; ++i) {
         t.add(d + "ingredients/sugar_" + std::to_string(i) + ".png", 170, 70, Art::SugarPile, kWhite, kWhite, "", i,
               "the pile at the start, after one and after two scoops");
@@ -434,7 +434,7 @@ void characters(Table& t) {
         t.add(d + "face.png", 240, 280, Art::Face, l.skin, l.skin, "", 0,
               "the face_1 skin: the size of takePhoto/photo/face.png");
         t.add(d + "head.png", 320, 330, Art::BodyPart, l.skin, l.hair, "", 3);
-        t.add(d + "ear.png", 90, n == 3 ? 200 : 100, Art::BodyPart, l.skin, n == 3 ? l.skin : l.hair, "", 3);
+        t.add(d + "ear.png", 90, n == 3 ? 200 : 100, Art::BodyPart, l.skin, n == 3 ? l.skin : l.hair, "", n == 1 ? 3 : 10);
         t.add(d + "torso.png", 210, 200, Art::BodyPart, l.skin, l.clothes, "", 0);
         t.add(d + "arm.png", 60, 150, Art::BodyPart, l.skin, l.clothes, "", 2);
         t.add(d + "leg.png", 70, 130, Art::BodyPart, l.skin, l.clothes, "", 1);

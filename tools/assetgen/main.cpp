@@ -12,6 +12,7 @@
 #include "Output.h"
 #include "Painter.h"
 #include "Picture.h"
+#include "Preview.h"
 
 #include <algorithm>
 #include <atomic>
@@ -258,7 +259,10 @@ int main(int argc, char** argv) {
     output.write("ASSETS.txt", list);
     output.write("CONTRACT.txt", contract);
 
-    if (sheet) writeSheets(pics, rendered, out + "-contact-sheet");
+    if (sheet) {
+        writeSheets(pics, rendered, out + "-contact-sheet");
+        writePreviews(pics, layouts, armatures, out + "-contact-sheet");
+    }
     for (Rendered& r : rendered) {
         if (r.thumb) cairo_surface_destroy(r.thumb);
     }
