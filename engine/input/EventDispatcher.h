@@ -31,8 +31,9 @@ class Touch;
 /// above 0 (ascending). The scene-graph order is computed at every dispatch by
 /// walking the drawn scene, so it always matches what the player sees. Ties
 /// (listeners of one node, or of one priority) go by registration order.
-/// The walk is the running scene's `forEachInDrawOrder`, so a transition
-/// orders its outgoing scene, then its incoming scene, then its own children.
+/// The walk is the running scene's `forEachInDrawOrder` reversed, so during a
+/// transition its own children come first, then the incoming scene, then the
+/// outgoing one.
 /// Invisible nodes are not skipped; listeners of nodes that are not running get
 /// nothing.
 ///

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/base/Vector.h"
@@ -570,6 +571,27 @@ TEST_F(EventDispatcherTest, TouchEventsDispatchedDirectlyFollowTheSameClaims) {
     // A touch nobody follows any more is ignored.
     dispatcher()->dispatchEvent(&ended);
     EXPECT_EQ(journal.take(), "F.began B.began B.ended");
+}
+
+TEST_F(EventDispatcherTest, AHostThreadMayQueueWhileFramesRun) {
+    auto* l = listen(child(scene), "n");
+    std::vector<float> xs;
+    bool ended = false;
+    l->onTouchMoved = [&](Touch* t, Event*) { xs.push_back(t->getLocation().x); };
+    l->onTouchEnded = [&](Touch*, Event*) { ended = true; };
+    runScene(scene);
+    constexpr int kMoves = 500;
+    std::thread host([d = dispatcher()] {
+        d->queueTouchBegan(1, {0, 0});
+        for (int i = 1; i <= kMoves; ++i) d->queueTouchMoved(1, {float(i), 0});
+        d->queueTouchEnded(1, {float(kMoves), 0});
+    });
+    for (int frame = 0; frame < 100000 && !ended; ++frame) step();
+    host.join();
+    step();
+    ASSERT_TRUE(ended);
+    ASSERT_EQ(xs.size(), size_t(kMoves));
+    for (int i = 0; i < kMoves; ++i) EXPECT_EQ(xs[i], float(i + 1));
 }
 
 }  // namespace
