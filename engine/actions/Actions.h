@@ -34,6 +34,8 @@
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/FiniteTimeAction.h"
+#include "engine/actions/FlipX.h"
+#include "engine/actions/FlipY.h"
 #include "engine/actions/Hide.h"
 #include "engine/actions/JumpBy.h"
 #include "engine/actions/JumpTo.h"

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/scene/Sprite.h"
 #include "tests/engine/actions/ActionTestSupport.h"
 
 using namespace engine;
@@ -77,6 +78,27 @@ TEST_F(InstantActionsTest, ToggleTwiceAndPlaceInsideASequence) {
     step(5);
     EXPECT_TRUE(n->isVisible());
     EXPECT_EQ(n->getPosition(), Vec2(5.0f, 5.0f));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InstantActionsTest, FlipsASpriteAndOnlyLogsForAPlainNode) {
+    Sprite* sprite = Sprite::create();
+    scene->addChild(sprite);
+    Node* plain = addNode();
+    sprite->runAction(Sequence::create(FlipX::create(true), FlipY::create(true), DelayTime::create(0.1f),
+                                       FlipX::create(true)->reverse()));
+    plain->runAction(FlipY::create(true));
+    step();
+    EXPECT_TRUE(sprite->isFlippedX());
+    EXPECT_TRUE(sprite->isFlippedY());
+    EXPECT_EQ(sprite->getScaleX(), 1.0f);
+    EXPECT_EQ(log.count("not a sprite"), 1);
+    step(6);
+    EXPECT_FALSE(sprite->isFlippedX());
+    EXPECT_TRUE(sprite->isFlippedY());
 }
 
 }  // namespace
