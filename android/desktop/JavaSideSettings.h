@@ -26,6 +26,12 @@ struct JavaSideSettings {
     /// Whether showMoreGame and rating really open their page with xdg-open;
     /// off, they are only logged.
     bool allowOpenPages = false;
+
+    /// The settings a desktop host starts from: everything as above, with the
+    /// storage root $XDG_DATA_HOME/cupcake/storage (~/.local/share/... without
+    /// it), beside the engine's default writable folder. The folder is made
+    /// when something is first written into it.
+    static JavaSideSettings desktopDefaults();
 };
 
 }  // namespace android

@@ -45,6 +45,7 @@ TEST(AndroidLog, NullTagAndNullTextAreSafe) {
     __android_log_print(ANDROID_LOG_DEBUG, nullptr, "hello");
     __android_log_write(ANDROID_LOG_INFO, "t", "50% as is");
     EXPECT_EQ(__android_log_write(ANDROID_LOG_INFO, "t", nullptr), 0);
+    EXPECT_EQ(__android_log_print(ANDROID_LOG_INFO, "t", nullptr), 0);
     ASSERT_EQ(log.lines().size(), 2u);
     EXPECT_EQ(log.lines()[0], "D/: hello");
     EXPECT_EQ(log.lines()[1], "I/t: 50% as is");
