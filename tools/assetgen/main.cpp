@@ -1,6 +1,9 @@
 // assetgen: writes every asset the game reads into one folder, deterministically.
 //
-//   assetgen --out build/assets [--threads N] [--no-sheet]
+//   assetgen --out build/assets [--threads N] [--no-sheet] [--art DIR]
+//
+// Files in the art folder (by default tools/assetgen/art/, when it exists) replace the generated file of the
+// same relative path byte for byte; a replaced picture must keep the pixel size the table gives it.
 //
 // Besides the assets it writes ASSETS.txt (every asset path, one per line) and CONTRACT.txt (the widget
 // names, bones and movements the game looks up) into the asset folder, and contact sheets of all pictures
@@ -123,6 +126,24 @@ void writeSheets(const std::vector<Picture>& pics, std::vector<Rendered>& render
     }
 }
 
+// Pixel size from a PNG's header or a JPEG's start-of-frame marker; {0, 0} when unreadable.
+std::pair<int, int> imageSize(const std::string& bytes) {
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+    if (bytes.size() > 24 && bytes.compare(1, 3, "PNG") == 0) {
+        const int w = (b[16] << 24) | (b[17] << 16) | (b[18] << 8) | b[19];
+        const int h = (b[20] << 24) | (b[21] << 16) | (b[22] << 8) | b[23];
+        return {w, h};
+    }
+    for (size_t i = 2; i + 9 < bytes.size();) {
+        if (b[i] != 0xFF) return {0, 0};
+        const unsigned char marker = b[i + 1];
+        const size_t len = static_cast<size_t>((b[i + 2] << 8) | b[i + 3]);
+        if (marker >= 0xC0 && marker <= 0xC3) return {(b[i + 7] << 8) | b[i + 8], (b[i + 5] << 8) | b[i + 6]};
+        i += 2 + len;
+    }
+    return {0, 0};
+}
+
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return {};
@@ -135,15 +156,18 @@ int main(int argc, char** argv) {
     std::string out = "build/assets";
     unsigned threads = std::max(1u, std::min(16u, std::thread::hardware_concurrency()));
     bool sheet = true;
+    std::string art = ASSETGEN_ART_DIR;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--out") && i + 1 < argc) {
             out = argv[++i];
         } else if (!std::strcmp(argv[i], "--threads") && i + 1 < argc) {
             threads = static_cast<unsigned>(std::max(1, std::atoi(argv[++i])));
+        } else if (!std::strcmp(argv[i], "--art") && i + 1 < argc) {
+            art = argv[++i];
         } else if (!std::strcmp(argv[i], "--no-sheet")) {
             sheet = false;
         } else {
-            std::fprintf(stderr, "usage: assetgen --out DIR [--threads N] [--no-sheet]\n");
+            std::fprintf(stderr, "usage: assetgen --out DIR [--threads N] [--no-sheet] [--art DIR]\n");
             return 2;
         }
     }
@@ -193,6 +217,33 @@ int main(int argc, char** argv) {
         ok = false;
     } else {
         output.write("trellisUi/DejaVuSans.ttf", font);
+    }
+
+    // An artist's files replace the placeholders.
+    size_t replaced = 0;
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::is_directory(art, ec)) {
+        std::vector<fs::path> files;
+        for (const auto& e : fs::recursive_directory_iterator(art, ec)) {
+            if (e.is_regular_file()) files.push_back(e.path());
+        }
+        std::sort(files.begin(), files.end());
+        for (const fs::path& f : files) {
+            const std::string rel = fs::relative(f, art).generic_string();
+            if (rel.rfind("README", 0) == 0) continue;
+            const std::string bytes = readFile(f.string());
+            auto want = sizes.find(rel);
+            if (want != sizes.end() && imageSize(bytes) != want->second) {
+                const auto got = imageSize(bytes);
+                std::fprintf(stderr, "assetgen: %s is %dx%d, but the game needs %dx%d; kept the placeholder\n",
+                             f.c_str(), got.first, got.second, want->second.first, want->second.second);
+                ok = false;
+                continue;
+            }
+            output.write(rel, bytes);
+            ++replaced;
+        }
     }
 
     // Every file that a data file or a catalogue format names must have been written.
@@ -270,9 +321,9 @@ int main(int argc, char** argv) {
     const double secs =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("assetgen: %zu files (%zu pictures, %zu sounds, %zu layouts, %zu armatures, %zu particle files) "
-                "in %s, %.2f s\n",
+                "in %s, %zu replaced from %s, %.2f s\n",
                 paths.size(), pics.size(), sounds.size(), layouts.size(), armatures.size(), particles.size(),
-                out.c_str(), secs);
+                out.c_str(), replaced, art.c_str(), secs);
     if (output.failed()) ok = false;
     return ok ? 0 : 1;
 }
