@@ -20,6 +20,7 @@ constexpr uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n
 // shorter than that share of the raw rows cannot hold the picture it claims.
 constexpr uint64_t kMaxDeflateRatio = 1040;
 constexpr size_t kErrorSize = 200;
+constexpr int kCompressionLevel = 3;
 
 struct PngReadContext {
     const uint8_t* data = nullptr;
@@ -117,6 +118,10 @@ bool writePng(png_structp png, png_infop info, PngWriteContext* ctx, int width, 
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                  withAlpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // Saves run synchronously inside a frame: zlib's fast family (level 3)
+    // writes a screen about 2.5 times faster than the default level for files
+    // about a tenth larger.
+    png_set_compression_level(png, kCompressionLevel);
     png_write_info(png, info);
     // The rows stay RGBA in memory; libpng drops the fourth byte for RGB.
     if (!withAlpha) png_set_filler(png, 0, PNG_FILLER_AFTER);

@@ -1,0 +1,34 @@
+// libFuzzer harness for the PNG and JPEG decoders behind engine::Image.
+// Not part of ctest; see tests/fuzz/build.sh.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/image/Image.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool quiet = [] {
+        engine::setLogSink([](const std::string&) {});
+        return true;
+    }();
+    (void)quiet;
+    engine::Image image;
+    if (image.initWithImageData(data, size)) {
+        // Every decoded byte must be there and initialised: read them all.
+        size_t expected = static_cast<size_t>(image.getWidth()) * image.getHeight() * 4;
+        if (image.getDataLen() != expected || !image.getData()) std::abort();
+        unsigned sum = 0;
+        for (size_t i = 0; i < image.getDataLen(); ++i) sum += image.getData()[i];
+        if (image.getFileType() == engine::Image::Format::JPEG && image.hasAlpha()) std::abort();
+        volatile unsigned sink = sum;
+        (void)sink;
+        // Re-encoding what was decoded must work too (small pictures only, to keep the pace).
+        if (image.getWidth() * image.getHeight() <= 64 * 64) {
+            if (image.encodePng(true).empty() || image.encodeJpeg().empty()) std::abort();
+        }
+    } else if (image.hasPixels() || image.getData() || image.getWidth() != 0) {
+        std::abort();
+    }
+    return 0;
+}
