@@ -9,6 +9,8 @@
 # and point at them (each folder holds the headers and the static library):
 #   FUZZ_PNG_DIR=.../libpng-1.6.39 FUZZ_JPEG_DIR=.../libjpeg-turbo-2.1.5 tests/fuzz/build.sh
 # (FUZZ_JPEG_DIR/b is the CMake build folder with jconfig.h and libjpeg.a.)
+# Likewise FUZZ_PUGIXML_DIR=.../pugixml-1.13 compiles pugixml's src/pugixml.cpp
+# into the plist fuzzer instead of linking the system library.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 out=$root/build-fuzz
@@ -24,8 +26,14 @@ fi
 clang++ "${flags[@]}" "${san[@]}" -o "$out/image_fuzz" "$root/tests/fuzz/image_fuzz.cpp" \
   "$root"/engine/image/*.cpp "$root"/engine/image/detail/*.cpp \
   "$root"/engine/io/*.cpp "$root"/engine/io/detail/*.cpp "$root"/engine/base/*.cpp "${libs[@]}"
-clang++ "${flags[@]}" "${san[@]}" -o "$out/plist_fuzz" "$root/tests/fuzz/plist_fuzz.cpp" \
-  "$root"/engine/io/*.cpp "$root"/engine/io/detail/*.cpp "$root"/engine/base/*.cpp "${libs[@]}"
+pugi=(-lpugixml)
+pugiflags=()
+if [ -n "${FUZZ_PUGIXML_DIR:-}" ]; then
+  pugi=("$FUZZ_PUGIXML_DIR/src/pugixml.cpp")
+  pugiflags=(-I"$FUZZ_PUGIXML_DIR/src")
+fi
+clang++ "${flags[@]}" "${pugiflags[@]}" "${san[@]}" -o "$out/plist_fuzz" "$root/tests/fuzz/plist_fuzz.cpp" \
+  "$root"/engine/io/*.cpp "$root"/engine/io/detail/*.cpp "$root"/engine/base/*.cpp "${pugi[@]}" -lz
 clang++ "${flags[@]}" -o "$out/make_seeds" "$root/tests/fuzz/make_seeds.cpp" -lpng -ljpeg
 "$out/make_seeds" "$out/seeds/image"
 cp "$root"/tests/data/*.png "$root"/tests/data/*.jpg "$out/seeds/image/" 2>/dev/null || true

@@ -1,6 +1,9 @@
 #include "engine/image/Image.h"
 
 #include <gtest/gtest.h>
+#include <cstdio>
+// jpeglib.h needs size_t and FILE declared before it.
+#include <jpeglib.h>
 #include <png.h>
 #include <zlib.h>
 
@@ -77,6 +80,37 @@ Bytes writeRawPng(int w, int h, int colorType, int bitDepth, const std::vector<B
     png_write_image(png, pointers.data());
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
+    return out;
+}
+
+/// Writes a flat w×h JPEG of one stored sample value per component, in any
+/// colour space libjpeg writes, so the decoder meets layouts our encoder never makes.
+Bytes writeRawJpeg(int w, int h, J_COLOR_SPACE space, const std::vector<uint8_t>& sample, bool progressive) {
+    jpeg_compress_struct cinfo;
+    jpeg_error_mgr err;
+    cinfo.err = jpeg_std_error(&err);
+    jpeg_create_compress(&cinfo);
+    unsigned char* buf = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &buf, &size);
+    cinfo.image_width = static_cast<JDIMENSION>(w);
+    cinfo.image_height = static_cast<JDIMENSION>(h);
+    cinfo.input_components = static_cast<int>(sample.size());
+    cinfo.in_color_space = space;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, 95, TRUE);
+    if (progressive) jpeg_simple_progression(&cinfo);
+    jpeg_start_compress(&cinfo, TRUE);
+    Bytes row;
+    for (int x = 0; x < w; ++x) row.insert(row.end(), sample.begin(), sample.end());
+    while (cinfo.next_scanline < cinfo.image_height) {
+        JSAMPROW r = row.data();
+        jpeg_write_scanlines(&cinfo, &r, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    Bytes out(buf, buf + size);
+    std::free(buf);
+    jpeg_destroy_compress(&cinfo);
     return out;
 }
 
@@ -184,6 +218,37 @@ TEST_F(ImageTest, AJpegSavesAndDecodesCloseToTheSource) {
             }
         }
         EXPECT_LT(error / (w * h * 3), 4.0);
+    }
+}
+
+TEST_F(ImageTest, GreyProgressiveAndCmykJpegsDecodeToOpaqueRgba) {
+    struct Case {
+        const char* name;
+        J_COLOR_SPACE space;
+        std::vector<uint8_t> stored;
+        bool progressive;
+        std::array<int, 3> rgb;
+    };
+    // CMYK files store inverted inks (255 = no ink), so colour = stored × K / 255.
+    const Case cases[] = {
+        {"grey", JCS_GRAYSCALE, {100}, false, {100, 100, 100}},
+        {"progressive rgb", JCS_RGB, {200, 100, 50}, true, {200, 100, 50}},
+        {"cmyk", JCS_CMYK, {200, 100, 50, 255}, false, {200, 100, 50}},
+        {"cmyk with black", JCS_CMYK, {255, 255, 255, 128}, false, {128, 128, 128}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes file = writeRawJpeg(24, 16, c.space, c.stored, c.progressive);
+        Image image;
+        ASSERT_TRUE(image.initWithImageData(file.data(), file.size()));
+        ASSERT_EQ(image.getWidth(), 24);
+        ASSERT_EQ(image.getHeight(), 16);
+        EXPECT_FALSE(image.hasAlpha());
+        for (size_t i = 0; i < image.getDataLen(); i += 4) {
+            for (int ch = 0; ch < 3; ++ch) EXPECT_NEAR(image.getData()[i + ch], c.rgb[ch], 3) << "byte " << i;
+            EXPECT_EQ(image.getData()[i + 3], 255);
+            if (HasFailure()) return;
+        }
     }
 }
 
