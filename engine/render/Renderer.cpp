@@ -207,6 +207,12 @@ void Renderer::flush() {
     batchIndices.clear();
 }
 
+void Renderer::finish() {
+    if (!context) return;
+    flush();
+    glFinish();
+}
+
 int Renderer::activeClipCount() const {
     int n = 0;
     for (const ClipLevel& level : targets.back().clips)

@@ -80,6 +80,8 @@ public:
                        const uint16_t* indices, size_t indexCount, const BlendFunc& blend);
     /// Sends everything queued to GL.
     void flush();
+    /// Flushes and waits until GL has finished drawing (benchmarks, hosts that pace frames).
+    void finish();
 
     /// Clipping: `beginClip`, draw the stencil, `beginClipContent`, draw the
     /// content, `endClip`. Nests up to kMaxClipDepth levels; deeper levels
