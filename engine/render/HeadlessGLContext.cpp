@@ -12,10 +12,6 @@ namespace engine {
 
 namespace {
 
-// The surfaceless display is one per process; it is terminated when the last
-// headless context goes so that a later one starts from a clean EGL state.
-int liveContexts = 0;
-
 bool hasExtension(const char* list, const char* name) {
     if (!list) return false;
     size_t n = std::strlen(name);
@@ -57,7 +53,6 @@ bool HeadlessGLContext::init(int w, int h) {
         return false;
     }
     display = dpy;
-    ++liveContexts;
     if (!eglBindAPI(EGL_OPENGL_ES_API)) {
         log("GL: EGL cannot bind the GL ES API");
         return false;
@@ -93,10 +88,9 @@ HeadlessGLContext::~HeadlessGLContext() {
         eglMakeCurrent(dpy, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         eglDestroyContext(dpy, static_cast<EGLContext>(context));
     }
-    if (--liveContexts == 0) {
-        eglTerminate(dpy);
-        eglReleaseThread();
-    }
+    // The display (one per process) stays initialised: terminating it unloads
+    // the driver, which leaks inside Mesa, and the next context would pay for
+    // loading it again.
 }
 
 bool HeadlessGLContext::makeCurrent() {

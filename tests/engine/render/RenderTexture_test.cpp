@@ -116,6 +116,48 @@ TEST_F(RenderTextureTest, ItsSpriteShowsThePictureUpright) {
     EXPECT_EQ(renderNodePixels(copy, 4, 4).at(0, 0), kRed);
 }
 
+// The piping bag's hit test: the sprite's anchor goes to the touch point, the
+// sprite to the middle of a 6 × 6 target, and the top-left pixel shows the
+// picture 2.5 target pixels left of and above the touch, through the sprite's
+// own scale and rotation.
+TEST_F(RenderTextureTest, APixelProbeReadsThePictureNearTheTouchPoint) {
+    struct Case {
+        Vec2 touch;  // node space
+        float scale;
+        float rotation;
+        uint8_t alpha;
+    };
+    // 20 × 20: opaque where exactly one of (x < 10, y < 10) holds, y counted up from the bottom.
+    const Case cases[] = {
+        {{11.0f, 8.0f}, 1.0f, 0.0f, 255},   // probe at (8.5, 10.5)
+        {{11.0f, 6.0f}, 1.0f, 0.0f, 0},     // (8.5, 8.5)
+        {{12.0f, 7.0f}, 1.0f, 0.0f, 0},     // (9.5, 9.5)
+        {{12.0f, 7.0f}, 2.0f, 0.0f, 255},   // (10.75, 8.25): the offset shrinks in node space
+        {{12.0f, 12.0f}, 1.0f, 0.0f, 255},  // (9.5, 14.5)
+        {{12.0f, 12.0f}, 1.0f, 90.0f, 0},   // (9.5, 9.5): up-left on screen is down-left in the node
+    };
+    Texture2D* checker = makeTexture(20, 20, [](int x, int yFromTop) {
+        bool left = x < 10;
+        bool low = (19 - yFromTop) < 10;
+        return Color4B(255, 255, 255, left != low ? 255 : 0);
+    });
+    for (const Case& c : cases) {
+        Sprite* probe = Sprite::createWithTexture(checker);
+        probe->setAnchorPoint(Vec2{c.touch.x / 20.0f, c.touch.y / 20.0f});
+        probe->setPosition(3.0f, 3.0f);
+        probe->setScale(c.scale);
+        probe->setRotation(c.rotation);
+        RenderTexture* rt = RenderTexture::create(6, 6, Texture2D::PixelFormat::RGBA8888);
+        rt->beginWithClear(0.0f, 0.0f, 0.0f, 0.0f);
+        probe->visit();
+        rt->end();
+        Image* image = rt->newImage(true);
+        EXPECT_EQ(image->getData()[3], c.alpha)
+            << "touch " << c.touch.x << "," << c.touch.y << " scale " << c.scale << " rotation " << c.rotation;
+        image->release();
+    }
+}
+
 TEST_F(RenderTextureTest, SavesByNameIntoTheWritableFolderAndToAFullPath) {
     testing_support::TempFolder folder;
     FileUtils::getInstance()->setWritablePath(folder.path());
