@@ -26,6 +26,7 @@ struct Element {
     bool paused = false;
     /// Emptied during an update: out of the lookup, deleted after the update.
     bool detached = false;
+    uint64_t pausedIn = 0;  // the update during which it was paused, 0 for between updates
     uint64_t resumedIn = 0;  // resumed during this update: steps from the next one
     size_t live = 0;  // entries that are not null
 };
@@ -39,6 +40,21 @@ struct ActionManager::Impl {
     uint64_t updateCount = 0;
     int updateDepth = 0;
     bool holes = false;
+
+    /// Lets go of an action that has left the table: a started action is
+    /// stopped; one still waiting for its first step has nothing to undo and
+    /// is only unbound (a blink that never ran must not touch visibility).
+    static void unbind(Action* a, bool stop) {
+        const bool started = !a->awaitingStart;
+        a->manager = nullptr;
+        a->awaitingStart = false;
+        if (stop && started && a->getTarget()) {
+            a->stop();
+        } else {
+            a->setTarget(nullptr);
+        }
+        a->release();
+    }
 
     Element* find(const Node* target) const {
         auto it = byTarget.find(target);
@@ -67,10 +83,7 @@ struct ActionManager::Impl {
                 dropElement(e);
             }
         }
-        a->manager = nullptr;
-        a->awaitingStart = false;
-        if (a->getTarget()) a->stop();
-        a->release();
+        unbind(a, true);
     }
 
     void detach(Element* e) {
@@ -101,7 +114,8 @@ struct ActionManager::Impl {
 ActionManager::ActionManager() : impl(new Impl) {}
 
 ActionManager::~ActionManager() {
-    removeAllActions();
+    // At shutdown the targets may be gone already: unbind without stopping.
+    clear(false);
     delete impl;
 }
 
@@ -134,7 +148,9 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     action->setOriginalTarget(target);
 }
 
-void ActionManager::removeAllActions() {
+void ActionManager::removeAllActions() { clear(true); }
+
+void ActionManager::clear(bool stopActions) {
     // Detach the whole table first: stopping actions may call back into the manager.
     std::vector<Element*> old;
     old.swap(impl->elements);
@@ -144,10 +160,7 @@ void ActionManager::removeAllActions() {
             Action* a = en.action;
             if (!a) continue;
             en.action = nullptr;
-            a->manager = nullptr;
-            a->awaitingStart = false;
-            if (a->getTarget()) a->stop();
-            a->release();
+            Impl::unbind(a, stopActions);
         }
     }
     // During an update the loop still holds pointers into the old table.
@@ -229,14 +242,20 @@ size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) cons
 }
 
 void ActionManager::pauseTarget(Node* target) {
-    if (Element* e = impl->find(target)) e->paused = true;
+    Element* e = impl->find(target);
+    if (!e || e->paused) return;
+    e->paused = true;
+    e->pausedIn = impl->updateDepth > 0 ? impl->updateCount : 0;
 }
 
 void ActionManager::resumeTarget(Node* target) {
     Element* e = impl->find(target);
     if (!e || !e->paused) return;
     e->paused = false;
-    if (impl->updateDepth > 0) e->resumedIn = impl->updateCount;
+    // Waiting since before this update (a node entering now): start at the
+    // next one. Paused and resumed within this update (a node moved to another
+    // parent by a callback): carry on as if nothing happened.
+    if (impl->updateDepth > 0 && e->pausedIn != impl->updateCount) e->resumedIn = impl->updateCount;
 }
 
 bool ActionManager::isTargetPaused(const Node* target) const {

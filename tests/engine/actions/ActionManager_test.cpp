@@ -97,6 +97,42 @@ TEST_F(ActionManagerTest, ANodeThatLeavesThePausesItsActionsUntilItIsBack) {
     n->release();
 }
 
+TEST_F(ActionManagerTest, ANodeEnteredByACallbackStartsAtTheNextUpdate) {
+    Node* parent = addNode();
+    Node* waiting = Node::create();
+    waiting->retain();
+    int calls = 0;
+    parent->runAction(CallFunc::create([&] { parent->addChild(waiting); }));
+    // Queued after the parent's, so the manager would reach it in the same update.
+    waiting->runAction(CallFunc::create([&] { ++calls; }));
+    step();
+    EXPECT_TRUE(waiting->isRunning());
+    EXPECT_EQ(calls, 0);
+    step();
+    EXPECT_EQ(calls, 1);
+    waiting->release();
+}
+
+TEST_F(ActionManagerTest, ANodeMovedToAnotherParentByACallbackKeepsItsPace) {
+    // The node goes through exit and enter inside the update; its actions
+    // neither lose nor gain a frame.
+    Node* mover = addNode();
+    Node* holder = addNode();
+    Node* moved = Node::create();
+    mover->addChild(moved);
+    mover->runAction(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] {
+                                          moved->retain();
+                                          moved->removeFromParentAndCleanup(false);
+                                          holder->addChild(moved);
+                                          moved->release();
+                                      })));
+    moved->runAction(MoveBy::create(1.0f, {60.0f, 0.0f}));
+    step(60);
+    EXPECT_EQ(moved->getParent(), holder);
+    EXPECT_EQ(moved->getPositionX(), 60.0f);
+    EXPECT_EQ(moved->getNumberOfRunningActions(), 0u);
+}
+
 // Every shape of a 0.5 s action, run at 1/60 s, ends on the 30th update.
 struct HalfSecond {
     const char* name;

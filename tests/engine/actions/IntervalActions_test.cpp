@@ -153,6 +153,11 @@ TEST_F(IntervalActionsTest, ABlinkStoppedHalfwayRestoresTheVisibility) {
     EXPECT_FALSE(n->isVisible());
     n->stopAction(blink);
     EXPECT_TRUE(n->isVisible());
+
+    // One that never started has nothing to restore.
+    n->setVisible(false);
+    n->stopAction(n->runAction(Blink::create(1.0f, 2)));
+    EXPECT_FALSE(n->isVisible());
 }
 
 TEST_F(IntervalActionsTest, ReversesUndoWhatTheyReverse) {
