@@ -15,13 +15,9 @@ namespace engine::ui {
 Widget::Widget() { setAnchorPoint(Vec2::ANCHOR_MIDDLE); }
 
 Widget::~Widget() {
-    // onExit normally unregisters; a widget destroyed without exiting (never
-    // added to a running scene) may still hold its listener object.
-    if (touchListener) {
-        if (touchListener->isRegistered()) getEventDispatcher()->removeEventListener(touchListener);
-        touchListener->release();
-        touchListener = nullptr;
-    }
+    // A listener still registered (a widget that never exited) is removed by
+    // the node's own destructor, which unregisters every listener of the node.
+    safeRelease(touchListener);
 }
 
 Widget* Widget::create() { return createInit<Widget>(); }

@@ -32,10 +32,8 @@ bool scrollsY(ScrollView::Direction d) {
 ScrollView::ScrollView() = default;
 
 ScrollView::~ScrollView() {
-    if (touchListener) {
-        if (touchListener->isRegistered()) getEventDispatcher()->removeEventListener(touchListener);
-        touchListener->release();
-    }
+    // The node's destructor unregisters the listener if it is still registered.
+    safeRelease(touchListener);
     safeRelease(container);
 }
 
