@@ -1,5 +1,6 @@
 #include "engine/ui/Button.h"
 
+#include "engine/scene/Label.h"
 #include "engine/ui/detail/Picture.h"
 
 namespace engine::ui {
@@ -10,6 +11,7 @@ Button::~Button() {
     safeRelease(normalPicture);
     safeRelease(pressedPicture);
     safeRelease(disabledPicture);
+    safeRelease(title);
 }
 
 Button* Button::create() { return createInit<Button>(); }
@@ -80,13 +82,59 @@ void Button::setPressedActionEnabled(bool on) {
     updateShownPicture();
 }
 
-void Button::setTitleText(const std::string& text) { titleText = text; }
+void Button::setTitleText(const std::string& text) {
+    titleText = text;
+    updateTitle();
+}
+
+void Button::setTitleFontSize(float points) {
+    titleFontSize = points > 0.0f ? points : kDefaultTitleFontSize;
+    updateTitle();
+}
+
+void Button::setTitleColor(const Color3B& color) {
+    titleColor = color;
+    updateTitle();
+}
+
+void Button::setTitleFontName(const std::string& path) {
+    titleFontName = path.empty() ? kDefaultTitleFont : path;
+    if (title) title->setFontFile(titleFontName);
+    updateTitle();
+}
+
+void Button::updateTitle() {
+    if (titleText.empty()) {
+        if (title) {
+            removeProtectedChild(title);
+            title->release();
+            title = nullptr;
+        }
+        return;
+    }
+    if (!title) {
+        title = Label::create(titleText, titleFontName, titleFontSize);
+        if (!title) return;
+        title->retain();
+        title->setHorizontalAlignment(TextHAlignment::CENTER);
+        // Over every picture.
+        addProtectedChild(title, 1);
+    }
+    title->setString(titleText);
+    title->setFontSize(titleFontSize);
+    title->setTextColor(Color4B(titleColor, 255));
+    title->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    title->setPosition(getContentSize().width * 0.5f, getContentSize().height * 0.5f);
+}
 
 void Button::onPressStateChanged() { updateShownPicture(); }
 
 void Button::onBrightStateChanged() { updateShownPicture(); }
 
-void Button::onSizeChanged() { updateShownPicture(); }
+void Button::onSizeChanged() {
+    updateShownPicture();
+    if (title) title->setPosition(getContentSize().width * 0.5f, getContentSize().height * 0.5f);
+}
 
 void Button::updateShownPicture() {
     Node* wanted = normalPicture;

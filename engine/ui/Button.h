@@ -4,6 +4,10 @@
 
 #include "engine/ui/Widget.h"
 
+namespace engine {
+class Label;
+}
+
 namespace engine::ui {
 
 /// A button with a picture at rest, one while pressed and one while disabled
@@ -14,6 +18,7 @@ public:
     /// The pressed-zoom draws the picture at this factor of its scale while pressed.
     static constexpr float kPressedZoom = 1.1f;
     static constexpr float kDefaultTitleFontSize = 24.0f;
+    static constexpr const char* kDefaultTitleFont = "trellisUi/DejaVuSans.ttf";
 
     Button();
     ~Button() override;
@@ -37,14 +42,18 @@ public:
     void setPressedActionEnabled(bool on);
     bool isPressedActionEnabled() const { return pressedActionEnabled; }
 
+    /// The title is drawn centred over the pictures; an empty text removes it.
     void setTitleText(const std::string& text);
     const std::string& getTitleText() const { return titleText; }
-    void setTitleFontSize(float points) { titleFontSize = points; }
+    void setTitleFontSize(float points);
     float getTitleFontSize() const { return titleFontSize; }
-    void setTitleColor(const Color3B& color) { titleColor = color; }
+    void setTitleColor(const Color3B& color);
     const Color3B& getTitleColor() const { return titleColor; }
-    void setTitleFontName(const std::string& path) { titleFontName = path; }
+    /// A font file found through FileUtils (default "trellisUi/DejaVuSans.ttf").
+    void setTitleFontName(const std::string& path);
     const std::string& getTitleFontName() const { return titleFontName; }
+    /// The title's render node (not a child of the button), or null.
+    Label* getTitleRenderer() const { return title; }
 
     /// The picture now shown (normal, pressed or disabled), or null when it is missing.
     Node* getShownPicture() const { return shown; }
@@ -59,6 +68,7 @@ protected:
 private:
     bool loadInto(Node*& slot, const std::string& path);
     void updateShownPicture();
+    void updateTitle();
 
     Node* normalPicture = nullptr;
     Node* pressedPicture = nullptr;
@@ -68,7 +78,8 @@ private:
     std::string titleText;
     float titleFontSize = kDefaultTitleFontSize;
     Color3B titleColor = Color3B::WHITE;
-    std::string titleFontName;
+    std::string titleFontName = kDefaultTitleFont;
+    Label* title = nullptr;
 };
 
 }  // namespace engine::ui

@@ -1,39 +1,25 @@
 #include "engine/ui/Text.h"
 
-#include <algorithm>
+#include "engine/scene/Label.h"
 
 namespace engine::ui {
 
 namespace {
 
-// Until text is rendered, its extent is estimated from average glyph metrics
-// of the dialog font: advance 0.6 em, line height 1.2 em.
-constexpr float kAdvancePerEm = 0.6f;
-constexpr float kLineHeightPerEm = 1.2f;
-
-Size estimateExtent(const std::string& text, float fontSize) {
-    if (text.empty()) return Size::ZERO;
-    size_t lines = 1;
-    size_t longest = 0;
-    size_t current = 0;
-    for (unsigned char c : text) {
-        if (c == '\n') {
-            ++lines;
-            longest = std::max(longest, current);
-            current = 0;
-        } else if ((c & 0xC0) != 0x80) {
-            // Count code points, not UTF-8 continuation bytes.
-            ++current;
-        }
+TextHAlignment toLabel(Text::Alignment a) {
+    switch (a) {
+        case Text::Alignment::LEFT: return TextHAlignment::LEFT;
+        case Text::Alignment::RIGHT: return TextHAlignment::RIGHT;
+        case Text::Alignment::CENTER: break;
     }
-    longest = std::max(longest, current);
-    return Size(static_cast<float>(longest) * fontSize * kAdvancePerEm,
-                static_cast<float>(lines) * fontSize * kLineHeightPerEm);
+    return TextHAlignment::CENTER;
 }
 
 }  // namespace
 
 Text::Text() = default;
+
+Text::~Text() { safeRelease(label); }
 
 Text* Text::create() { return createInit<Text>(); }
 
@@ -46,25 +32,76 @@ bool Text::init() { return Widget::init(); }
 bool Text::init(const std::string& value, const std::string& fontPath, float size) {
     if (!init()) return false;
     if (!fontPath.empty()) fontName = fontPath;
-    fontSize = size > 0.0f ? size : kDefaultFontSize;
+    if (size > 0.0f) fontSize = size;
     setString(value);
     return true;
 }
 
 void Text::setString(const std::string& value) {
     text = value;
-    updateSize();
+    refresh();
 }
 
 void Text::setFontSize(float points) {
     fontSize = points > 0.0f ? points : kDefaultFontSize;
-    updateSize();
+    if (label) label->setFontSize(fontSize);
+    refresh();
 }
 
-void Text::setFontName(const std::string& path) { fontName = path.empty() ? kDefaultFont : path; }
+void Text::setFontName(const std::string& path) {
+    fontName = path.empty() ? kDefaultFont : path;
+    if (label) label->setFontFile(fontName);
+    refresh();
+}
 
-void Text::updateSize() {
-    if (isIgnoreContentAdaptWithSize()) adaptContentSize(estimateExtent(text, fontSize));
+void Text::setTextColor(const Color3B& color) {
+    textColor = color;
+    if (label) label->setTextColor(Color4B(textColor, 255));
+}
+
+void Text::setTextHorizontalAlignment(Alignment a) {
+    alignment = a;
+    if (label) label->setHorizontalAlignment(toLabel(a));
+    onSizeChanged();
+}
+
+void Text::refresh() {
+    // The label is made at the first text, so an empty Text loads no font.
+    if (!label && !text.empty()) {
+        label = Label::create(text, fontName, fontSize);
+        if (label) {
+            label->retain();
+            label->setTextColor(Color4B(textColor, 255));
+            label->setHorizontalAlignment(toLabel(alignment));
+            addProtectedChild(label);
+        }
+    }
+    if (label) label->setString(text);
+    Size extent = label ? label->getContentSize() : Size::ZERO;
+    if (isIgnoreContentAdaptWithSize()) {
+        adaptContentSize(extent);
+    } else {
+        onSizeChanged();
+    }
+}
+
+void Text::onSizeChanged() {
+    if (!label) return;
+    const Size& size = getContentSize();
+    switch (alignment) {
+        case Alignment::LEFT:
+            label->setAnchorPoint(Vec2(0.0f, 0.5f));
+            label->setPosition(0.0f, size.height * 0.5f);
+            break;
+        case Alignment::CENTER:
+            label->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+            label->setPosition(size.width * 0.5f, size.height * 0.5f);
+            break;
+        case Alignment::RIGHT:
+            label->setAnchorPoint(Vec2(1.0f, 0.5f));
+            label->setPosition(size.width, size.height * 0.5f);
+            break;
+    }
 }
 
 }  // namespace engine::ui

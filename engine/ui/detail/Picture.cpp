@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
-#include "engine/image/Image.h"
 #include "engine/io/FileUtils.h"
-#include "engine/scene/Node.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Sprite.h"
 
 namespace engine::ui::detail {
 
@@ -36,18 +36,21 @@ Node* loadPicture(const std::string& path, const std::string& widgetName) {
         log("ui: missing picture \"%s\" (%s)", path.c_str(), describe(widgetName).c_str());
         return nullptr;
     }
-    Image* image = Image::createWithImageFile(path);
-    if (!image || !image->hasPixels()) {
-        log("ui: cannot decode picture \"%s\" (%s)", path.c_str(), describe(widgetName).c_str());
-        return nullptr;
-    }
-    Node* node = Node::create();
-    node->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
-    node->setContentSize(Size(static_cast<float>(image->getWidth()), static_cast<float>(image->getHeight())));
-    return node;
+    // A file that does not decode is reported by the texture cache itself.
+    Sprite* sprite = Sprite::create(path);
+    if (!sprite) return nullptr;
+    sprite->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    return sprite;
 }
 
-Size pictureSize(const Node* picture) { return picture ? picture->getContentSize() : Size::ZERO; }
+Size pictureSize(const Node* picture) {
+    if (!picture) return Size::ZERO;
+    // A revealed bar shows part of its texture; its picture size is the whole texture.
+    if (auto* sprite = dynamic_cast<const Sprite*>(picture)) {
+        if (Texture2D* texture = sprite->getTexture()) return texture->getContentSize();
+    }
+    return picture->getContentSize();
+}
 
 void fitPicture(Node* picture, const Size& size, float zoom) {
     if (!picture) return;
@@ -67,7 +70,15 @@ void revealPicture(Node* picture, const Size& size, float fraction, bool fromRig
     float sy = own.height > 0.0f ? size.height / own.height : 1.0f;
     picture->setAnchorPoint(fromRight ? Vec2(1.0f, 0.5f) : Vec2(0.0f, 0.5f));
     picture->setPosition(fromRight ? size.width : 0.0f, size.height * 0.5f);
-    picture->setScale(sx * fraction, sy);
+    auto* sprite = dynamic_cast<Sprite*>(picture);
+    if (!sprite) {
+        picture->setScale(sx * fraction, sy);
+        return;
+    }
+    // Texture rectangles are in pixels with the origin at the top-left.
+    float shown = own.width * fraction;
+    sprite->setTextureRect(Rect(fromRight ? own.width - shown : 0.0f, 0.0f, shown, own.height));
+    sprite->setScale(sx, sy);
 }
 
 }  // namespace engine::ui::detail

@@ -6,10 +6,11 @@ namespace engine::ui::detail {
 
 ScopedScissor::ScopedScissor(Renderer* r, const AffineTransform& nodeToWorld, const Size& size) : renderer(r) {
     if (!renderer) return;
-    (void)nodeToWorld;
-    (void)size;
+    renderer->pushScissor(nodeToWorld.apply(Rect(0.0f, 0.0f, size.width, size.height)));
 }
 
-ScopedScissor::~ScopedScissor() {}
+ScopedScissor::~ScopedScissor() {
+    if (renderer) renderer->popScissor();
+}
 
 }  // namespace engine::ui::detail

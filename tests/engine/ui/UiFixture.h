@@ -1,10 +1,12 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/image/Image.h"
 #include "engine/io/FileUtils.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "tests/engine/io/TempFolder.h"
 #include "tests/support/EngineFixture.h"
@@ -21,19 +23,24 @@ protected:
         EngineFixture::SetUp();
         engine::FileUtils::destroyInstance();
         engine::FileUtils::getInstance()->setSearchPaths({pictures.path() + "/"});
+        pictures.write("trellisUi/.keep", "");
         writePicture("pics/button.png", 100, 50);
         writePicture("pics/pressed.png", 100, 50);
         writePicture("pics/box.png", 40, 40);
         writePicture("pics/mark.png", 20, 20);
         writePicture("pics/bar.png", 200, 20);
         writePicture("pics/panel.png", 10, 10);
+        // The default font of texts and titles, as the asset generator installs it.
+        std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                                   pictures / "trellisUi/DejaVuSans.ttf");
         scene = engine::Scene::create();
         runScene(scene);
     }
 
     void TearDown() override {
-        engine::FileUtils::destroyInstance();
         EngineFixture::TearDown();
+        engine::TextureCache::destroyInstance();
+        engine::FileUtils::destroyInstance();
     }
 
     void writePicture(const std::string& name, int w, int h) {
