@@ -9,6 +9,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionScene.h"
 
@@ -127,5 +128,7 @@ void Director::end() {
     }
     std::exit(0);
 }
+
+TextureCache* Director::getTextureCache() const { return TextureCache::getInstance(); }
 
 }  // namespace engine

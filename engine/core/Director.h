@@ -15,6 +15,7 @@ class GLView;
 class Renderer;
 class Scene;
 class Scheduler;
+class TextureCache;
 
 /// Runs the frame loop and owns the engine's per-process services.
 class Director {
@@ -65,6 +66,8 @@ public:
     Scheduler* getScheduler() const { return scheduler.get(); }
     ActionManager* getActionManager() const { return actionManager.get(); }
     EventDispatcher* getEventDispatcher() const { return eventDispatcher.get(); }
+    /// The shared texture cache (`TextureCache::getInstance()`).
+    TextureCache* getTextureCache() const;
 
     /// Frames run so far, and game time in seconds (the sum of the dt given).
     uint64_t getTotalFrames() const { return totalFrames; }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/actions/MoveBy.h"
 #include "engine/core/Director.h"
 #include "engine/image/Image.h"
 #include "engine/render/RenderTexture.h"
@@ -134,6 +135,25 @@ TEST_F(ClippingNodeTest, TheStencilIsRetainedAndEntersWithTheClippingNode) {
     EXPECT_TRUE(stencil->isRunning());
     clip->removeFromParent();
     EXPECT_FALSE(stencil->isRunning());
+}
+
+TEST_F(ClippingNodeTest, AStencilMovedByAnActionMovesTheCutOnScreen) {
+    Director* d = Director::getInstance();
+    Scene* scene = Scene::create();
+    d->runWithScene(scene);
+    d->mainLoop(1.0f / 60.0f);
+    DrawNode* bar = DrawNode::create();
+    bar->drawSolidRect(Vec2{0.0f, 0.0f}, Vec2{100.0f, 100.0f}, Color4F(1.0f, 1.0f, 1.0f, 1.0f));
+    ClippingNode* clip = ClippingNode::create(bar);
+    clip->addChild(ColorLayer::create(kGreen, 640.0f, 960.0f));
+    scene->addChild(clip);
+    bar->runAction(MoveBy::create(0.5f, Vec2{200.0f, 0.0f}));
+    for (int i = 0; i < 40; ++i) d->mainLoop(1.0f / 60.0f);
+    EXPECT_EQ(bar->getPosition(), Vec2(200.0f, 0.0f));
+    Pixels px = renderScenePixels();
+    EXPECT_TRUE(drawn(px, 250, 960 - 50));
+    EXPECT_FALSE(drawn(px, 50, 960 - 50));
+    EXPECT_EQ(px.countOpaque(), 100 * 100);
 }
 
 TEST_F(ClippingNodeTest, NestedClipsIntersect) {
