@@ -13,7 +13,7 @@ bool Output::write(const std::string& path, const std::vector<unsigned char>& by
     return write(path, std::string(bytes.begin(), bytes.end()));
 }
 
-bool Output::write(const std::string& path, const std::string& bytes) {
+bool Output::write(const std::string& path, const std::string& bytes, bool touch) {
     namespace fs = std::filesystem;
     const fs::path full = fs::path(rootDir) / path;
     {
@@ -26,7 +26,10 @@ bool Output::write(const std::string& path, const std::string& bytes) {
     if (fs::exists(full, ec) && fs::file_size(full, ec) == bytes.size()) {
         std::ifstream in(full, std::ios::binary);
         std::string old((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (old == bytes) return true;
+        if (old == bytes) {
+            if (touch) fs::last_write_time(full, fs::file_time_type::clock::now(), ec);
+            return true;
+        }
     }
     std::ofstream out(full, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

@@ -15,7 +15,8 @@ public:
 
     /// Writes `bytes` to root + "/" + path, creating folders; a file whose bytes are unchanged is left alone.
     /// Returns false (and prints one line) when the file cannot be written.
-    bool write(const std::string& path, const std::string& bytes);
+    /// `touch` refreshes the time of an unchanged file (the build's stamp).
+    bool write(const std::string& path, const std::string& bytes, bool touch = false);
     bool write(const std::string& path, const std::vector<unsigned char>& bytes);
 
     /// Every path written so far, sorted.

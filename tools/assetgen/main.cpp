@@ -307,7 +307,7 @@ int main(int argc, char** argv) {
         std::snprintf(d, sizeof d, "%g", p.duration);
         contract += "particle\t" + p.path + "\t" + d + "\n";
     }
-    output.write("ASSETS.txt", list);
+    output.write("ASSETS.txt", list, true);
     output.write("CONTRACT.txt", contract);
 
     if (sheet) {
