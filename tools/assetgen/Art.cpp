@@ -901,6 +901,9 @@ void pipingBag(Painter& p, const Picture& pic, double w, double h) {
     p.polygon({0, 0, len * 0.12, -len * 0.05, len * 0.12, len * 0.05});
     p.blob(kSteel, -len * 0.05, len * 0.05, 3);
     cairo_restore(p.cr());
+    // The nozzle's opening sits exactly on the target point, so a touch there hits the bag.
+    p.ellipse(w * 0.1, h * 0.9, w * 0.035, w * 0.035);
+    p.blob(kSteel, h * 0.9 - w * 0.035, h * 0.9 + w * 0.035, 2);
     (void)pic;
 }
 
@@ -1421,7 +1424,7 @@ void tipFrame(Painter& p, const Picture& pic, double w, double h) {
     p.roundRect(6, 6, w - 12, h - 12, 20);
     const double dash[] = {14.0, 10.0};
     cairo_set_dash(p.cr(), dash, 2, 0);
-    p.stroke(pic.a, 4, 0.95);
+    p.stroke(pic.a, 4);
     cairo_set_dash(p.cr(), nullptr, 0, 0);
 }
 

@@ -195,7 +195,9 @@ TEST_F(GeneratedAssets, PicturesHaveTheSizesTheCodeDependsOn) {
     for (const SizeCase& c : kExactSizes) {
         Image* image = decode(c.path);
         EXPECT_EQ(image->getWidth(), c.w) << c.path;
-        if (c.h) EXPECT_EQ(image->getHeight(), c.h) << c.path;
+        if (c.h) {
+            EXPECT_EQ(image->getHeight(), c.h) << c.path;
+        }
     }
     for (const SizeCase& c : kMinimumSizes) {
         Image* image = decode(c.path);
@@ -392,7 +394,11 @@ TEST_F(GeneratedAssets, ParticleFilesParseNameTheirTexturesAndOneShotsFinish) {
         EXPECT_GT(p.at("maxParticles").asInt(), 0) << path;
         EXPECT_GT(p.at("particleLifespan").asFloat(), 0.0f) << path;
         const float duration = p.at("duration").asFloat();
-        if (forever) EXPECT_EQ(duration, -1.0f) << path; else EXPECT_GT(duration, 0.0f) << path;
+        if (forever) {
+            EXPECT_EQ(duration, -1.0f) << path;
+        } else {
+            EXPECT_GT(duration, 0.0f) << path;
+        }
         const std::string texture = p.at("textureFileName").asString();
         EXPECT_TRUE(exists("particle/" + texture) || exists(texture)) << path << ": " << texture;
     }
@@ -441,7 +447,9 @@ TEST_F(GeneratedAssets, ArmaturesHoldTheBonesAndMovementsTheGameUses) {
         }
         EXPECT_GE(faceTree.size(), 4u) << file;
         for (const std::string& b : faceTree) {
-            if (b != "face_1") EXPECT_EQ(bones[b]["displays"][0]["type"], "image") << file << ": " << b;
+            if (b != "face_1") {
+                EXPECT_EQ(bones[b]["displays"][0]["type"], "image") << file << ": " << b;
+            }
         }
         // The five movements loop and never key the displays of the face or the button.
         std::set<std::string> movements;
@@ -458,7 +466,9 @@ TEST_F(GeneratedAssets, ArmaturesHoldTheBonesAndMovementsTheGameUses) {
         EXPECT_EQ(movements, (std::set<std::string>{"1_s", "2", "3", "4", "5"})) << file;
         for (const auto& [name, b] : bones) {
             for (const auto& d : b["displays"]) {
-                if (d["type"] == "image") EXPECT_TRUE(exists(d["image"].get<std::string>())) << file << ": " << name;
+                if (d["type"] == "image") {
+                    EXPECT_TRUE(exists(d["image"].get<std::string>())) << file << ": " << name;
+                }
             }
         }
     }
@@ -470,6 +480,8 @@ TEST_F(GeneratedAssets, ArmaturesHoldTheBonesAndMovementsTheGameUses) {
 }
 
 TEST_F(GeneratedAssets, EverySoundDecodesWithTheMixer) {
+    // ctest sets this; a direct run must not reach real speakers either.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     engine::SdlMixerBackend mixer;
     int id = 1;
     for (const std::string& p : listed) {
