@@ -4,11 +4,15 @@
 
 namespace engine {
 
-EaseBounceInOut* EaseBounceInOut::create(ActionInterval* action) { return createInit<EaseBounceInOut>(action); }
+EaseBounceInOut* EaseBounceInOut::create(ActionInterval* action) {
+    return createInit<EaseBounceInOut>(action);
+}
 
 double EaseBounceInOut::ease(double t) const { return easing::bounceInOut(t); }
 
-EaseBounceInOut* EaseBounceInOut::clone() const { return withSharedState(EaseBounceInOut::create(inner->clone())); }
+EaseBounceInOut* EaseBounceInOut::clone() const {
+    return withSharedState(EaseBounceInOut::create(inner->clone()));
+}
 
 ActionEase* EaseBounceInOut::reverse() const {
     ActionInterval* r = inner->reverse();

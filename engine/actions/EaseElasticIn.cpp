@@ -5,11 +5,15 @@
 
 namespace engine {
 
-EaseElasticIn* EaseElasticIn::create(ActionInterval* action, float period) { return createInit<EaseElasticIn>(action, period); }
+EaseElasticIn* EaseElasticIn::create(ActionInterval* action, float period) {
+    return createInit<EaseElasticIn>(action, period);
+}
 
 double EaseElasticIn::ease(double t) const { return easing::elasticIn(t, period); }
 
-EaseElasticIn* EaseElasticIn::clone() const { return withSharedState(EaseElasticIn::create(inner->clone(), period)); }
+EaseElasticIn* EaseElasticIn::clone() const {
+    return withSharedState(EaseElasticIn::create(inner->clone(), period));
+}
 
 ActionEase* EaseElasticIn::reverse() const {
     ActionInterval* r = inner->reverse();

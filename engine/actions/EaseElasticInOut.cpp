@@ -4,11 +4,15 @@
 
 namespace engine {
 
-EaseElasticInOut* EaseElasticInOut::create(ActionInterval* action, float period) { return createInit<EaseElasticInOut>(action, period); }
+EaseElasticInOut* EaseElasticInOut::create(ActionInterval* action, float period) {
+    return createInit<EaseElasticInOut>(action, period);
+}
 
 double EaseElasticInOut::ease(double t) const { return easing::elasticInOut(t, period); }
 
-EaseElasticInOut* EaseElasticInOut::clone() const { return withSharedState(EaseElasticInOut::create(inner->clone(), period)); }
+EaseElasticInOut* EaseElasticInOut::clone() const {
+    return withSharedState(EaseElasticInOut::create(inner->clone(), period));
+}
 
 ActionEase* EaseElasticInOut::reverse() const {
     ActionInterval* r = inner->reverse();

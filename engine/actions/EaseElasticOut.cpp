@@ -5,11 +5,15 @@
 
 namespace engine {
 
-EaseElasticOut* EaseElasticOut::create(ActionInterval* action, float period) { return createInit<EaseElasticOut>(action, period); }
+EaseElasticOut* EaseElasticOut::create(ActionInterval* action, float period) {
+    return createInit<EaseElasticOut>(action, period);
+}
 
 double EaseElasticOut::ease(double t) const { return easing::elasticOut(t, period); }
 
-EaseElasticOut* EaseElasticOut::clone() const { return withSharedState(EaseElasticOut::create(inner->clone(), period)); }
+EaseElasticOut* EaseElasticOut::clone() const {
+    return withSharedState(EaseElasticOut::create(inner->clone(), period));
+}
 
 ActionEase* EaseElasticOut::reverse() const {
     ActionInterval* r = inner->reverse();

@@ -5,11 +5,15 @@
 
 namespace engine {
 
-EaseExponentialIn* EaseExponentialIn::create(ActionInterval* action) { return createInit<EaseExponentialIn>(action); }
+EaseExponentialIn* EaseExponentialIn::create(ActionInterval* action) {
+    return createInit<EaseExponentialIn>(action);
+}
 
 double EaseExponentialIn::ease(double t) const { return easing::exponentialIn(t); }
 
-EaseExponentialIn* EaseExponentialIn::clone() const { return withSharedState(EaseExponentialIn::create(inner->clone())); }
+EaseExponentialIn* EaseExponentialIn::clone() const {
+    return withSharedState(EaseExponentialIn::create(inner->clone()));
+}
 
 ActionEase* EaseExponentialIn::reverse() const {
     ActionInterval* r = inner->reverse();

@@ -4,11 +4,15 @@
 
 namespace engine {
 
-EaseExponentialInOut* EaseExponentialInOut::create(ActionInterval* action) { return createInit<EaseExponentialInOut>(action); }
+EaseExponentialInOut* EaseExponentialInOut::create(ActionInterval* action) {
+    return createInit<EaseExponentialInOut>(action);
+}
 
 double EaseExponentialInOut::ease(double t) const { return easing::exponentialInOut(t); }
 
-EaseExponentialInOut* EaseExponentialInOut::clone() const { return withSharedState(EaseExponentialInOut::create(inner->clone())); }
+EaseExponentialInOut* EaseExponentialInOut::clone() const {
+    return withSharedState(EaseExponentialInOut::create(inner->clone()));
+}
 
 ActionEase* EaseExponentialInOut::reverse() const {
     ActionInterval* r = inner->reverse();

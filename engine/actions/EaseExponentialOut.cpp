@@ -5,11 +5,15 @@
 
 namespace engine {
 
-EaseExponentialOut* EaseExponentialOut::create(ActionInterval* action) { return createInit<EaseExponentialOut>(action); }
+EaseExponentialOut* EaseExponentialOut::create(ActionInterval* action) {
+    return createInit<EaseExponentialOut>(action);
+}
 
 double EaseExponentialOut::ease(double t) const { return easing::exponentialOut(t); }
 
-EaseExponentialOut* EaseExponentialOut::clone() const { return withSharedState(EaseExponentialOut::create(inner->clone())); }
+EaseExponentialOut* EaseExponentialOut::clone() const {
+    return withSharedState(EaseExponentialOut::create(inner->clone()));
+}
 
 ActionEase* EaseExponentialOut::reverse() const {
     ActionInterval* r = inner->reverse();

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-EaseInOut* EaseInOut::create(ActionInterval* action, float rate) { return createInit<EaseInOut>(action, rate); }
+EaseInOut* EaseInOut::create(ActionInterval* action, float rate) {
+    return createInit<EaseInOut>(action, rate);
+}
 
 double EaseInOut::ease(double t) const { return easing::rateInOut(t, rate); }
 

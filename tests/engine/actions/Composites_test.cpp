@@ -110,8 +110,8 @@ TEST_F(CompositesTest, RepeatForeverCarriesTheOvershootOfEachRound) {
 
 TEST_F(CompositesTest, RepeatForeverOfTwoMovesComesBackToItsStartEveryRound) {
     Node* n = addNode({0.0f, 300.0f});
-    n->runAction(
-        RepeatForever::create(Sequence::create(MoveBy::create(0.8f, {0.0f, 20.0f}), MoveBy::create(0.8f, {0.0f, -20.0f}))));
+    n->runAction(RepeatForever::create(
+        Sequence::create(MoveBy::create(0.8f, {0.0f, 20.0f}), MoveBy::create(0.8f, {0.0f, -20.0f}))));
     for (int round = 1; round <= 10; ++round) {
         step(96);
         EXPECT_NEAR(n->getPositionY(), 300.0f, 1e-3f) << round;

@@ -80,10 +80,6 @@ TEST_F(InstantActionsTest, ToggleTwiceAndPlaceInsideASequence) {
     EXPECT_EQ(n->getPosition(), Vec2(5.0f, 5.0f));
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(InstantActionsTest, FlipsASpriteAndOnlyLogsForAPlainNode) {
     Sprite* sprite = Sprite::create();
     scene->addChild(sprite);
