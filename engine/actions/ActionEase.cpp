@@ -1,14 +1,13 @@
 #include "engine/actions/ActionEase.h"
 
-#include <cassert>
+#include "engine/actions/detail/ChildCheck.h"
 
 namespace engine {
 
 ActionEase::~ActionEase() { safeRelease(inner); }
 
 bool ActionEase::initWithAction(ActionInterval* action) {
-    assert(action && "an ease needs an action");
-    if (!action) return false;
+    if (!detail::acceptsChild(action, "Ease")) return false;
     assignRetained(inner, action);
     return initWithDuration(action->getDuration());
 }

@@ -9,7 +9,8 @@ namespace engine {
 class ActionEase : public ActionInterval {
 public:
     ~ActionEase() override;
-    /// Retains `action`; false for a null action.
+    /// Retains `action`; false for a null action, and false with a log line
+    /// for a repeat-forever (it has no progress to ease).
     bool initWithAction(ActionInterval* action);
     ActionInterval* getInnerAction() const { return inner; }
 

@@ -286,8 +286,9 @@ void ActionManager::update(float dt) {
                 a->startWithTarget(target);
             }
             a->step(dt);
-            // Still ours (not removed or re-run by its own step) and finished.
-            if (e->entries[j].action == a && a->isDone()) impl->removeEntry(e, j);
+            // Still ours (not removed or re-run by its own step) and finished,
+            // or stopped by hand while in the table.
+            if (e->entries[j].action == a && (a->isDone() || !a->getTarget())) impl->removeEntry(e, j);
             a->release();
         }
         target->release();

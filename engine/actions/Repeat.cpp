@@ -1,14 +1,13 @@
 #include "engine/actions/Repeat.h"
 
-#include <cassert>
+#include "engine/actions/detail/ChildCheck.h"
 
 namespace engine {
 
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) { return createInit<Repeat>(action, times); }
 
 bool Repeat::init(FiniteTimeAction* action, unsigned n) {
-    assert(action && "Repeat needs an action");
-    if (!action) return false;
+    if (!detail::acceptsChild(action, "Repeat")) return false;
     assignRetained(inner, action);
     innerInterval = dynamic_cast<ActionInterval*>(action);
     times = n;

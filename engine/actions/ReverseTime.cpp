@@ -1,14 +1,13 @@
 #include "engine/actions/ReverseTime.h"
 
-#include <cassert>
+#include "engine/actions/detail/ChildCheck.h"
 
 namespace engine {
 
 ReverseTime* ReverseTime::create(ActionInterval* action) { return createInit<ReverseTime>(action); }
 
 bool ReverseTime::init(ActionInterval* action) {
-    assert(action && "ReverseTime needs an action");
-    if (!action) return false;
+    if (!detail::acceptsChild(action, "ReverseTime")) return false;
     assignRetained(inner, action);
     return initWithDuration(action->getDuration());
 }

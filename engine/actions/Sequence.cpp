@@ -1,6 +1,6 @@
 #include "engine/actions/Sequence.h"
 
-#include <cassert>
+#include "engine/actions/detail/ChildCheck.h"
 
 namespace engine {
 
@@ -11,8 +11,7 @@ Sequence* Sequence::createWithVector(const std::vector<FiniteTimeAction*>& list)
 bool Sequence::init(const std::vector<FiniteTimeAction*>& list) {
     double sum = 0.0;
     for (FiniteTimeAction* a : list) {
-        assert(a && "a sequence takes no null actions");
-        if (!a) return false;
+        if (!detail::acceptsChild(a, "Sequence")) return false;
         actions.pushBack(a);
         intervals.push_back(dynamic_cast<ActionInterval*>(a));
         starts.push_back(sum);

@@ -14,7 +14,8 @@ namespace engine {
 /// sequence or remove its node; the sequence then touches nothing further.
 class Sequence : public ActionInterval {
 public:
-    /// `Sequence::create(a, b, c)`; every action must be non-null.
+    /// `Sequence::create(a, b, c)`; every action must be non-null. A
+    /// repeat-forever child is refused (null and a log line): it never ends.
     template <class... Actions>
     static Sequence* create(Actions*... actions) {
         return createWithVector(std::vector<FiniteTimeAction*>{actions...});

@@ -1,6 +1,6 @@
 #include "engine/actions/Spawn.h"
 
-#include <cassert>
+#include "engine/actions/detail/ChildCheck.h"
 
 namespace engine {
 
@@ -9,8 +9,7 @@ Spawn* Spawn::createWithVector(const std::vector<FiniteTimeAction*>& list) { ret
 bool Spawn::init(const std::vector<FiniteTimeAction*>& list) {
     float longest = 0.0f;
     for (FiniteTimeAction* a : list) {
-        assert(a && "a spawn takes no null actions");
-        if (!a) return false;
+        if (!detail::acceptsChild(a, "Spawn")) return false;
         actions.pushBack(a);
         intervals.push_back(dynamic_cast<ActionInterval*>(a));
         if (a->getDuration() > longest) longest = a->getDuration();

@@ -12,7 +12,8 @@ namespace engine {
 /// the shorter ones hold their end state until it is over.
 class Spawn : public ActionInterval {
 public:
-    /// `Spawn::create(a, b)`; every action must be non-null.
+    /// `Spawn::create(a, b)`; every action must be non-null. A repeat-forever
+    /// child is refused (null and a log line): it has no length to share.
     template <class... Actions>
     static Spawn* create(Actions*... actions) {
         return createWithVector(std::vector<FiniteTimeAction*>{actions...});

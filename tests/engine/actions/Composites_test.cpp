@@ -120,6 +120,21 @@ TEST_F(CompositesTest, RepeatForeverOfTwoMovesComesBackToItsStartEveryRound) {
     EXPECT_NEAR(n->getPositionY(), 320.0f, 1e-3f);
 }
 
+TEST_F(CompositesTest, ARepeatForeverInsideACompositeIsRefusedWithALogLine) {
+    // It has no end, so the composite would never run it.
+    auto forever = [] { return RepeatForever::create(RotateBy::create(1.0f, 90.0f)); };
+    EXPECT_EQ(Sequence::create(DelayTime::create(1.0f), forever()), nullptr);
+    EXPECT_EQ(Spawn::create(forever(), DelayTime::create(1.0f)), nullptr);
+    EXPECT_EQ(Repeat::create(forever(), 2), nullptr);
+    EXPECT_EQ(EaseSineIn::create(forever()), nullptr);
+    EXPECT_EQ(log.count("repeat-forever cannot be a child"), 4);
+    // Sped up on its own it is fine.
+    Node* n = addNode();
+    n->runAction(Speed::create(forever(), 2.0f));
+    step(30);
+    EXPECT_NEAR(n->getRotation(), 90.0f, 1e-3f);
+}
+
 TEST_F(CompositesTest, SpeedScalesTime) {
     Node* n = addNode();
     auto* speed = Speed::create(MoveBy::create(1.0f, {60.0f, 0.0f}), 2.0f);
