@@ -1,6 +1,8 @@
 #include "engine/io/FileUtils.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -414,6 +416,62 @@ bool FileUtils::createDirectory(const std::string& path) const {
         return false;
     }
     return true;
+}
+
+bool FileUtils::removeDirectory(const std::string& path) const {
+    if (path.empty()) {
+        log("FileUtils: cannot remove a folder with no name");
+        return false;
+    }
+    std::string target = resolveForWriting(path);
+    while (target.size() > 1 && target.back() == '/') target.pop_back();
+    if (target == "/") {
+        log("FileUtils: refusing to remove '/'");
+        return false;
+    }
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) != 0) return true;  // nothing there: done
+    // Children first (FTW_DEPTH), and links as links (FTW_PHYS).
+    static thread_local std::string failure;
+    failure.clear();
+    auto removeOne = [](const char* p, const struct stat*, int, struct FTW*) -> int {
+        if (::remove(p) != 0 && failure.empty()) failure = std::string(p) + ": " + std::strerror(errno);
+        return 0;
+    };
+    if (::nftw(target.c_str(), removeOne, 16, FTW_DEPTH | FTW_PHYS) != 0 && failure.empty()) failure = errnoText();
+    if (!failure.empty()) {
+        log("FileUtils: cannot remove '%s': %s", target.c_str(), failure.c_str());
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::string> FileUtils::listDirectory(const std::string& dirPath) const {
+    std::vector<std::string> names;
+    std::string folder;
+    if (isAbsolute(dirPath)) {
+        folder = dirPath;
+    } else {
+        std::vector<std::string> folders = getSearchPaths();
+        if (folders.empty()) folders.push_back(currentFolder());
+        for (const auto& f : folders) {
+            if (isFolder(f + dirPath)) {
+                folder = f + dirPath;
+                break;
+            }
+        }
+    }
+    DIR* dir = folder.empty() ? nullptr : ::opendir(folder.c_str());
+    if (!dir) {
+        log("FileUtils: cannot list folder '%s': %s", dirPath.c_str(),
+            folder.empty() ? "not found" : errnoText().c_str());
+        return names;
+    }
+    while (dirent* e = ::readdir(dir)) {
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) names.emplace_back(e->d_name);
+    }
+    ::closedir(dir);
+    return names;
 }
 
 }  // namespace engine

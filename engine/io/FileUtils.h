@@ -87,6 +87,13 @@ public:
     /// Creates the folder and its missing parents (mode 0777 less the umask);
     /// true when it exists afterwards.
     bool createDirectory(const std::string& path) const;
+    /// Deletes a folder with everything in it (links are removed, not followed),
+    /// or a single file. True when nothing is left; "/" is refused.
+    bool removeDirectory(const std::string& path) const;
+    /// The names in a folder (no "." or ".."), in the file system's own order.
+    /// Relative names are looked up in the search paths. Empty and one log line
+    /// when the folder cannot be read.
+    std::vector<std::string> listDirectory(const std::string& dirPath) const;
 
 private:
     FileUtils();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -178,6 +179,37 @@ TEST_F(FileUtilsTest, CreateDirectoryMakesEveryLevelAndAcceptsAnExistingFolder) 
     tmp.write("blocked", "a file");
     LogCapture log;
     EXPECT_FALSE(files->createDirectory(tmp / "blocked/sub"));
+    EXPECT_EQ(log.lines().size(), 1u);
+}
+
+TEST_F(FileUtilsTest, RemoveDirectoryDeletesATreeButNotWhatALinkPointsAt) {
+    tmp.write("keep/precious.txt", "keep me");
+    tmp.write("storage/outbox/mail one.eml", "x");
+    tmp.write("storage/outbox/deeper/two.png", "y");
+    std::filesystem::create_directory_symlink(tmp / "keep", tmp / "storage/link to keep");
+    EXPECT_TRUE(files->removeDirectory(tmp / "storage/"));
+    EXPECT_FALSE(std::filesystem::exists(tmp / "storage"));
+    EXPECT_TRUE(std::filesystem::exists(tmp / "keep/precious.txt"));
+    EXPECT_TRUE(files->removeDirectory(tmp / "storage"));  // already gone
+    std::string single = tmp.write("single.txt", "z");
+    EXPECT_TRUE(files->removeDirectory(single));
+    EXPECT_FALSE(std::filesystem::exists(single));
+    LogCapture log;
+    EXPECT_FALSE(files->removeDirectory("/"));
+    EXPECT_EQ(log.lines().size(), 1u);
+}
+
+TEST_F(FileUtilsTest, ListDirectoryNamesEveryEntryOnce) {
+    tmp.write("assets/pics/a.png", "");
+    tmp.write("assets/pics/b c.png", "");
+    tmp.write("assets/pics/sub/d.png", "");
+    files->setSearchPaths({tmp / "assets"});
+    std::vector<std::string> names = files->listDirectory("pics");
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"a.png", "b c.png", "sub"}));
+    EXPECT_EQ(files->listDirectory(tmp / "assets/pics/sub"), std::vector<std::string>{"d.png"});
+    LogCapture log;
+    EXPECT_TRUE(files->listDirectory("no such folder").empty());
     EXPECT_EQ(log.lines().size(), 1u);
 }
 
