@@ -22,13 +22,18 @@ Texture2D* Texture2D::createWithImage(Image* image, PixelFormat format) {
 
 Texture2D::Texture2D() = default;
 
-Texture2D::~Texture2D() {
+Texture2D::~Texture2D() { releaseName(); }
+
+void Texture2D::releaseName() {
     // A name from a context that is gone (or not current) died with it.
     GLContext* current = GLContext::getCurrent();
     if (name && current && current->getSerial() == contextSerial) {
         GLuint n = name;
         glDeleteTextures(1, &n);
     }
+    name = 0;
+    contextSerial = 0;
+    lostLogged = false;
 }
 
 bool Texture2D::initWithImage(Image* image) { return initWithImage(image, PixelFormat::RGBA8888); }
@@ -49,6 +54,8 @@ bool Texture2D::initWithRGBA(const uint8_t* pixels, size_t length, int width, in
         log("Texture2D: %dx%d pixels refused (%zu bytes given)", width, height, length);
         return false;
     }
+    // Initialising again replaces the picture.
+    releaseName();
     size_t count = size_t(width) * size_t(height);
     pixelsWide = width;
     pixelsHigh = height;
@@ -84,6 +91,7 @@ bool Texture2D::initWithRGBA(const uint8_t* pixels, size_t length, int width, in
 bool Texture2D::initWithGLName(unsigned glName, int width, int height) {
     GLContext* current = GLContext::getCurrent();
     if (!current || !glName) return false;
+    releaseName();
     name = glName;
     contextSerial = current->getSerial();
     pixelsWide = width;

@@ -63,6 +63,7 @@ public:
 private:
     void upload();
     void applyFilter();
+    void releaseName();
 
     std::vector<uint8_t> pending;
     unsigned name = 0;

@@ -50,9 +50,8 @@ Texture2D* TextureCache::addImage(const std::string& path) {
             delete texture;
             texture = nullptr;
         }
-    } else {
-        log("TextureCache: cannot decode %s", full.c_str());
     }
+    // A failed decode has already said why in the image's own log line.
     image->release();
     return texture;
 }

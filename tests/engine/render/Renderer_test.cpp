@@ -124,6 +124,40 @@ TEST_F(RendererTest, AFrameMapsTheDesignResolutionOntoTheViewport) {
     EXPECT_EQ(px.at(159, 239).a, 0);
 }
 
+// No border: the design is scaled by the larger ratio and centred, so the
+// design's centre is the frame's centre whatever the frame's shape.
+TEST_F(RendererTest, TheDesignCentreLandsOnTheFrameCentreForEveryFrameShape) {
+    struct Frame {
+        int w, h;
+    };
+    for (Frame f : {Frame{320, 480}, Frame{640, 1136}, Frame{768, 1024}}) {
+        gl.reset();
+        Director::destroyInstance();
+        gl = std::make_unique<testing_support::GLHarness>(f.w, f.h);
+        ASSERT_TRUE(gl->ok());
+        GLView* view = GLView::create("test");
+        view->setFrameSize(float(f.w), float(f.h));
+        view->setDesignResolutionSize(640.0f, 960.0f, ResolutionPolicy::NO_BORDER);
+        Director* d = Director::getInstance();
+        d->setOpenGLView(view);
+        Scene* scene = Scene::create();
+        ColorLayer* dot = ColorLayer::create(Color4B(255, 0, 0, 255), 40.0f, 40.0f);
+        dot->setPosition(300.0f, 460.0f);
+        scene->addChild(dot);
+        d->runWithScene(scene);
+        d->mainLoop(1.0f / 60.0f);
+        Pixels px = renderScenePixels();
+        float scale = std::max(f.w / 640.0f, f.h / 960.0f);
+        int half = int(20.0f * scale);
+        int cx = f.w / 2;
+        int cy = f.h / 2;
+        EXPECT_EQ(px.at(cx, cy).r, 255) << f.w << "x" << f.h;
+        EXPECT_EQ(px.at(cx - half + 2, cy - half + 2).r, 255) << f.w << "x" << f.h;
+        EXPECT_EQ(px.at(cx - half - 2, cy).a, 0) << f.w << "x" << f.h;
+        EXPECT_EQ(px.at(cx, cy + half + 2).a, 0) << f.w << "x" << f.h;
+    }
+}
+
 TEST_F(RendererTest, TheClearColourIsSettableAndTransparentByDefault) {
     Scene* scene = Scene::create();
     Director::getInstance()->runWithScene(scene);

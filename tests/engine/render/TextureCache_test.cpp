@@ -66,6 +66,7 @@ TEST_F(TextureCacheTest, AMissingOrBrokenPictureIsNullWithOneLogLine) {
     folder.write("broken.png", "\x89PNG\r\n\x1a\n not really");
     log.clear();
     EXPECT_EQ(cache->addImage("broken.png"), nullptr);
+    EXPECT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(cache->getTextureCount(), 0u);
 }
 
