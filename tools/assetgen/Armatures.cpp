@@ -268,14 +268,14 @@ ArmatureFile logo() {
 
 ArmatureFile partyOpening() {
     const std::vector<Bone> bones = {
-        {"cupcake", "", 0, 0, 0, 0, "npc4/parts/cupcake.png"},
-        {"banner", "", 0, 230, 0, 2, "npc4/parts/banner.png"},
-        {"star_1", "", -190, 90, 0, 1, "npc4/parts/star.png"},
-        {"star_2", "", 190, 120, 0, 1, "npc4/parts/star.png"},
-        {"star_3", "", -120, 330, 0, 1, "npc4/parts/star.png"},
-        {"star_4", "", 140, 340, 0, 1, "npc4/parts/star.png"},
-        {"balloon_1", "", -260, 160, 0, -1, "npc4/parts/balloon.png"},
-        {"balloon_2", "", 260, 200, 0, -1, "npc4/parts/balloon.png"},
+        {"cupcake", "", 0, 150, 0, 0, "npc4/parts/cupcake.png"},
+        {"banner", "", 0, 380, 0, 2, "npc4/parts/banner.png"},
+        {"star_1", "", -190, 240, 0, 1, "npc4/parts/star.png"},
+        {"star_2", "", 190, 270, 0, 1, "npc4/parts/star.png"},
+        {"star_3", "", -120, 480, 0, 1, "npc4/parts/star.png"},
+        {"star_4", "", 140, 490, 0, 1, "npc4/parts/star.png"},
+        {"balloon_1", "", -260, 310, 0, -1, "npc4/parts/balloon.png"},
+        {"balloon_2", "", 260, 350, 0, -1, "npc4/parts/balloon.png"},
     };
     Movement m{"Animation4", 96, true, "easeOut", {}};
     m.timelines.push_back({"cupcake",

@@ -111,13 +111,42 @@ void bunting(Painter& p, double w, double y, int seed) {
 
 void bgKitchen(Painter& p, const Picture& pic, double w, double h) {
     wallAndFloor(p, w, h, pic.a, pic.b, h * 0.62);
-    tiles(p, w, h * 0.38, h * 0.62, lighter(pic.a, 0.2), 48);
+    // A tiled splash-back, a window with curtains, a clock, a shelf of jars and a lamp.
+    tiles(p, w, h * 0.38, h * 0.62, darker(pic.a, 0.08), 48);
+    p.line(0, h * 0.38, w, h * 0.38, darker(pic.a, 0.3), 6);
     window(p, w * 0.18, h * 0.07, w * 0.38, h * 0.22, kWhite);
+    for (int side = 0; side < 2; ++side) {
+        // A curtain tied back at its middle: wide at the rail, pinched, flaring out below.
+        const double outer = side ? w * 0.6 : w * 0.14;
+        const double inner = side ? w * 0.5 : w * 0.24;
+        cairo_t* c = p.cr();
+        cairo_new_path(c);
+        cairo_move_to(c, outer, h * 0.05);
+        cairo_line_to(c, inner, h * 0.05);
+        cairo_curve_to(c, inner, h * 0.12, (outer + inner) / 2, h * 0.17, (outer * 0.7 + inner * 0.3), h * 0.19);
+        cairo_curve_to(c, (outer + inner) / 2, h * 0.23, inner, h * 0.28, inner, h * 0.31);
+        cairo_line_to(c, outer, h * 0.31);
+        cairo_close_path(c);
+        p.blob(rgb(0xff8fb8), h * 0.05, h * 0.31, 3);
+        p.ellipse(outer * 0.7 + inner * 0.3, h * 0.19, w * 0.015, w * 0.015);
+        p.fill(rgb(0xffd43b));
+    }
+    p.roundRect(w * 0.1, h * 0.04, w * 0.56, h * 0.015, 6);
+    p.blob(kWood, h * 0.04, h * 0.055, 2);
+    p.ellipse(w * 0.8, h * 0.08, w * 0.07, w * 0.07);
+    p.fill(kWhite, 1.0, true);
+    p.stroke(rgb(0xff6b9a), 6);
+    p.line(w * 0.8, h * 0.08, w * 0.8, h * 0.08 - w * 0.045, kInk, 4);
+    p.line(w * 0.8, h * 0.08, w * 0.8 + w * 0.035, h * 0.08, kInk, 4);
     shelfWithJars(p, w * 0.6, h * 0.25, w * 0.34, kWood);
-    // A hanging lamp.
-    p.line(w * 0.82, 0, w * 0.82, h * 0.08, kInk, 4);
-    p.polygon({w * 0.76, h * 0.12, w * 0.88, h * 0.12, w * 0.85, h * 0.08, w * 0.79, h * 0.08});
-    p.blob(rgb(0xff8fb8), h * 0.08, h * 0.12, 3);
+    // Cupboard doors under the counter line.
+    for (int i = 0; i < 3; ++i) {
+        p.roundRect(w * (0.04 + 0.32 * i), h * 0.66, w * 0.28, h * 0.3, 18);
+        p.fillVertical(lighter(kWood, 0.35), lighter(kWood, 0.15), h * 0.66, h * 0.96, true);
+        p.stroke(darker(kWood, 0.2), 4);
+        p.ellipse(w * (0.04 + 0.32 * i + 0.14), h * 0.7, 9, 9);
+        p.fill(kSteel);
+    }
     p.label(pic.label);
 }
 

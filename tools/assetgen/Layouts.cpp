@@ -201,11 +201,11 @@ std::vector<LayoutFile> layoutFiles(const PictureSizes& sizes) {
         b.shared(r, true, false, true);
         roots.emplace_back("trellisUi/share.json", r);
     }
-    {   // Photo corner: the photo window is x 90..554, y 206..716; its buttons stay below it.
+    {   // Photo corner: the photo window is x 90..554, y 206..716; its buttons share the bottom row.
         Json r = b.root("photo_root");
-        r["children"].push_back(b.button("photo_btn_album", u + "photo/photo_btn_album.png", 205, 140));
-        r["children"].push_back(b.button("photo_btn_take", u + "photo/photo_btn_take.png", 320, 140));
-        r["children"].push_back(b.button("photo_btn_share", u + "photo/photo_btn_share.png", 435, 140));
+        r["children"].push_back(b.button("photo_btn_album", u + "photo/photo_btn_album.png", 212, 100));
+        r["children"].push_back(b.button("photo_btn_take", u + "photo/photo_btn_take.png", 320, 100));
+        r["children"].push_back(b.button("photo_btn_share", u + "photo/photo_btn_share.png", 428, 100));
         b.shared(r, true, true, true);
         roots.emplace_back("trellisUi/photo.json", r);
     }

@@ -399,9 +399,9 @@ void layoutPictures(Table& t) {
     }
     t.add(u + "tap/tap_tips.png", 500, 110, Art::Tip, kWhite, kHotPink, "Tap to take a bite!");
     t.add(u + "tap/tap_eat-again.png", 240, 100, Art::TextButton, kOrange, kWhite, "Eat again");
-    t.button(u + "photo/photo_btn_take.png", 120, kHotPink, 7);
-    t.button(u + "photo/photo_btn_album.png", 110, kSky, 8);
-    t.button(u + "photo/photo_btn_share.png", 110, kPurple, 4);
+    t.button(u + "photo/photo_btn_take.png", 100, kHotPink, 7);
+    t.button(u + "photo/photo_btn_album.png", 90, kSky, 8);
+    t.button(u + "photo/photo_btn_share.png", 90, kPurple, 4);
     t.add(u + "photo/photo_frame.png", 480, 530, Art::PanelBox, rgb(0xfff4dc), kHotPink, "", 0);
     t.button(u + "take photo/take_btn_reversal.png", 100, kSky, 11);
     t.button(u + "take photo/take_btn_photo.png", 130, kHotPink, 7);
