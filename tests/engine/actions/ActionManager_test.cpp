@@ -97,6 +97,19 @@ TEST_F(ActionManagerTest, ANodeThatLeavesThePausesItsActionsUntilItIsBack) {
     n->release();
 }
 
+TEST_F(ActionManagerTest, ACallOnAQueuedSceneRunsOneFrameAfterTheSwap) {
+    Scene* next = Scene::create();
+    int calledInFrame = 0;
+    next->runAction(CallFunc::create([&] { calledInFrame = static_cast<int>(director()->getTotalFrames()) + 1; }));
+    director()->replaceScene(next);
+    const int swapFrame = static_cast<int>(director()->getTotalFrames()) + 1;
+    step();
+    EXPECT_EQ(director()->getRunningScene(), next);
+    EXPECT_EQ(calledInFrame, 0);
+    step();
+    EXPECT_EQ(calledInFrame, swapFrame + 1);
+}
+
 TEST_F(ActionManagerTest, ANodeEnteredByACallbackStartsAtTheNextUpdate) {
     Node* parent = addNode();
     Node* waiting = Node::create();
