@@ -187,13 +187,17 @@ Image* RenderTexture::newImage(bool flipped) {
     return image;
 }
 
-bool RenderTexture::saveToFile(const std::string& filename, ImageFormat format, bool isRGB) {
+bool RenderTexture::saveToFile(const std::string& filename, Image::Format format, bool isRGBA) {
+    if (format != Image::Format::PNG && format != Image::Format::JPEG) {
+        log("RenderTexture: %s can only be saved as PNG or JPEG", filename.c_str());
+        return false;
+    }
     Image* image = newImage(true);
     if (!image) return false;
     std::string path = filename;
     if (path.empty() || path[0] != '/') path = FileUtils::getInstance()->getWritablePath() + filename;
     // The format is the caller's choice, whatever the name's extension says.
-    std::vector<uint8_t> bytes = format == ImageFormat::JPEG ? image->encodeJpeg() : image->encodePng(!isRGB);
+    std::vector<uint8_t> bytes = format == Image::Format::JPEG ? image->encodeJpeg() : image->encodePng(isRGBA);
     image->release();
     if (bytes.empty()) return false;
     return FileUtils::getInstance()->writeDataToFile(bytes, path);

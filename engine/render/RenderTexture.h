@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "engine/image/Image.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 
-class Image;
 class Sprite;
 
 /// An off-screen RGBA8888 target of w × h pixels (= points), optionally with a
@@ -19,7 +19,6 @@ class Sprite;
 class RenderTexture : public Node {
 public:
     enum class DepthStencil { NONE, DEPTH24_STENCIL8 };
-    enum class ImageFormat { PNG, JPEG };
 
     /// Null and one log line for a size below 1, a format other than RGBA8888,
     /// or when no renderer with a GL context is attached to the director.
@@ -49,10 +48,12 @@ public:
     /// rows top to bottom when `flipped` (the first pixel is the top-left one),
     /// bottom to top otherwise. Null and one log line without GL.
     Image* newImage(bool flipped = true);
-    /// Saves the picture as PNG (with alpha unless `isRGB`) or JPEG. A relative
-    /// name lands in the writable folder, an absolute path is used as it is.
-    /// False and one log line on failure.
-    bool saveToFile(const std::string& filename, ImageFormat format = ImageFormat::PNG, bool isRGB = true);
+    /// Saves the picture, upright, as PNG — with its alpha channel when `isRGBA`
+    /// (the default), as three 8-bit channels otherwise — or as JPEG (no alpha),
+    /// whatever the name's extension. A relative name lands in the writable
+    /// folder, an absolute path is used as it is. False and one log line on
+    /// failure (also for a format other than PNG or JPEG).
+    bool saveToFile(const std::string& filename, Image::Format format = Image::Format::PNG, bool isRGBA = true);
 
     void draw(Renderer* renderer, const AffineTransform& nodeToWorld) override;
 

@@ -80,6 +80,9 @@ public:
                        const uint16_t* indices, size_t indexCount, const BlendFunc& blend);
     /// Sends everything queued to GL.
     void flush();
+    /// Drawing is immediate, so this only sends what is queued; code that
+    /// "runs the renderer once" after a render texture may call it safely.
+    void render() { flush(); }
     /// Flushes and waits until GL has finished drawing (benchmarks, hosts that pace frames).
     void finish();
 

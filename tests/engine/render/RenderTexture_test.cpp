@@ -167,19 +167,20 @@ TEST_F(RenderTextureTest, SavesByNameIntoTheWritableFolderAndToAFullPath) {
     corners(6)->visit();
     rt->end();
 
-    ASSERT_TRUE(rt->saveToFile("face with alpha.png", RenderTexture::ImageFormat::PNG, false));
+    ASSERT_TRUE(rt->saveToFile("face with alpha.png"));
     Image* back = Image::createWithImageFile(folder / "face with alpha.png");
     ASSERT_NE(back, nullptr);
     EXPECT_TRUE(back->hasAlpha());
     EXPECT_EQ(back->getData()[0], 255);
     EXPECT_EQ(back->getData()[7], 0);  // the cleared second pixel stays transparent
 
-    ASSERT_TRUE(rt->saveToFile(folder / "opaque.png", RenderTexture::ImageFormat::PNG, true));
+    ASSERT_TRUE(rt->saveToFile(folder / "opaque.png", Image::Format::PNG, false));
     Image* opaque = Image::createWithImageFile(folder / "opaque.png");
     ASSERT_NE(opaque, nullptr);
     EXPECT_FALSE(opaque->hasAlpha());
 
-    ASSERT_TRUE(rt->saveToFile("photo.jpg", RenderTexture::ImageFormat::JPEG, true));
+    ASSERT_TRUE(rt->saveToFile("photo.jpg", Image::Format::JPEG));
+    EXPECT_FALSE(rt->saveToFile("raw.bin", Image::Format::RAW));
     Image* jpeg = Image::createWithImageFile(folder / "photo.jpg");
     ASSERT_NE(jpeg, nullptr);
     EXPECT_EQ(jpeg->getFileType(), Image::Format::JPEG);
