@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/screens/ByBaseStep.h"
+
+/// The intro and party screen. (A stand-in until it lands: a short intro that
+/// moves on to the title screen.)
+class AnimaLayer : public ByBaseStep {
+public:
+    static AnimaLayer* create();
+    bool init() override;
+    void onEnterTransitionDidFinish() override;
+};
