@@ -184,7 +184,7 @@ void flavourPictures(Table& t) {
                   "clipped by the bowl's alpha");
             t.add(formatPath(f.onFlavor(), k), 360, 130, Art::BatterTop, f.batter, kWhite, "", 10 * k + 1);
         }
-        t.add(f.boneParticle(), 32, 32, Art::Particle, lighter(f.batter, 0.2), kWhite, "", 1,
+        t.add(f.boneParticle(), 32, 32, Art::Particle, f.batter, kWhite, "", 9,
               "texture of particle/boneParticle.plist");
         if (f.hasJuice()) {
             t.add(f.juicePath(), 100, 210, Art::Bottle, f.juice, darker(f.juice), f.juiceName);

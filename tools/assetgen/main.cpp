@@ -17,6 +17,8 @@
 #include "Picture.h"
 #include "Preview.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -325,5 +327,8 @@ int main(int argc, char** argv) {
                 paths.size(), pics.size(), sounds.size(), layouts.size(), armatures.size(), particles.size(),
                 out.c_str(), replaced, art.c_str(), secs);
     if (output.failed()) ok = false;
+    // Free the font caches so leak checkers see a clean exit.
+    cairo_debug_reset_static_data();
+    FcFini();
     return ok ? 0 : 1;
 }
