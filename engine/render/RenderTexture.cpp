@@ -85,15 +85,6 @@ bool RenderTexture::initWithWidthAndHeight(int width, int height, Texture2D::Pix
         hasDepthStencil = true;
     }
     GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
-    // A new target starts transparent black rather than with whatever memory held.
-    if (status == GL_FRAMEBUFFER_COMPLETE) {
-        glDisable(GL_SCISSOR_TEST);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        glStencilMask(0xFF);
-        glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
-        glClearStencil(0);
-        glClear(GL_COLOR_BUFFER_BIT | (hasDepthStencil ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
-    }
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previousFramebuffer));
     contextSerial = context->getSerial();
     pixelsWide = width;
@@ -103,6 +94,9 @@ bool RenderTexture::initWithWidthAndHeight(int width, int height, Texture2D::Pix
         texture->release();
         return false;
     }
+    // A new target starts transparent black rather than with whatever memory
+    // held; going through the renderer keeps its GL state in step.
+    clear(0.0f, 0.0f, 0.0f, 0.0f);
 
     sprite = Sprite::createWithTexture(texture);
     texture->release();

@@ -5,6 +5,7 @@
 #include "engine/actions/MoveBy.h"
 #include "engine/core/Director.h"
 #include "engine/image/Image.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/DrawNode.h"
@@ -181,6 +182,28 @@ TEST_F(ClippingNodeTest, NestedClipsIntersect) {
     px = renderNodePixels(outer, 16, 8);
     EXPECT_EQ(px.countOpaque(), 8 * 8);
     EXPECT_EQ(px.at(10, 1).a, 0);
+}
+
+TEST_F(ClippingNodeTest, ClipsDeeperThanTheStencilBitsDrawUnclippedWithOneLogLine) {
+    testing_support::LogCapture log;
+    Node* root = Node::create();
+    Node* parent = root;
+    ClippingNode* innermost = nullptr;
+    // Eight levels that keep the left half, then a ninth that would keep a corner.
+    for (int level = 0; level <= Renderer::kMaxClipDepth; ++level) {
+        DrawNode* shape = DrawNode::create();
+        Vec2 to = level < Renderer::kMaxClipDepth ? Vec2{8.0f, 8.0f} : Vec2{2.0f, 2.0f};
+        shape->drawSolidRect(Vec2::ZERO, to, Color4F(1.0f, 1.0f, 1.0f, 1.0f));
+        innermost = ClippingNode::create(shape);
+        parent->addChild(innermost);
+        parent = innermost;
+    }
+    innermost->addChild(ColorLayer::create(kGreen, 16.0f, 8.0f));
+    Pixels px = renderNodePixels(root, 16, 8);
+    EXPECT_EQ(px.countOpaque(), 8 * 8);
+    EXPECT_EQ(log.count("deeper than"), 1);
+    // The levels below are intact afterwards.
+    EXPECT_EQ(renderNodePixels(clipOverGreen(bandedStencil()), 16, 8).countOpaque(), 12 * 4);
 }
 
 TEST_F(ClippingNodeTest, ClipsOnTheScreenToo) {
