@@ -14,6 +14,11 @@ constexpr int kImageZ = -1;
 
 Layout::Layout() { setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT); }
 
+Layout::~Layout() {
+    safeRelease(colorFill);
+    safeRelease(image);
+}
+
 Layout* Layout::create() { return createInit<Layout>(); }
 
 bool Layout::init() {

@@ -14,6 +14,7 @@ namespace engine::ui {
 class Layout : public Widget {
 public:
     Layout();
+    ~Layout() override;
     static Layout* create();
     bool init() override;
 

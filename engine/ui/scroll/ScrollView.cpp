@@ -29,7 +29,12 @@ bool scrollsY(ScrollView::Direction d) {
 
 }  // namespace
 
-ScrollView::ScrollView() = default;
+// Set here rather than in init, so that a subclass's constructor may turn
+// ignoring the anchor off and keep it off through init.
+ScrollView::ScrollView() {
+    setIgnoreAnchorPointForPosition(true);
+    setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+}
 
 ScrollView::~ScrollView() {
     // The node's destructor unregisters the listener if it is still registered.
@@ -52,7 +57,7 @@ ScrollView* ScrollView::create(const Size& size, Node* content) {
 bool ScrollView::init() { return initWithViewSize(kDefaultViewSize, nullptr); }
 
 bool ScrollView::initWithViewSize(const Size& size, Node* content) {
-    if (!Layer::init()) return false;
+    if (!Node::init()) return false;
     Node* fresh = content ? content : Node::create();
     if (!fresh) return false;
     fresh->retain();
@@ -87,12 +92,7 @@ void ScrollView::setContainer(Node* fresh) {
 }
 
 void ScrollView::setContentSize(const Size& size) {
-    // Layer::init sets the win size before the container exists.
-    if (!container) {
-        Node::setContentSize(size);
-        return;
-    }
-    container->setContentSize(size);
+    if (container) container->setContentSize(size);
 }
 
 const Size& ScrollView::getContentSize() const { return container ? container->getContentSize() : Size::ZERO; }

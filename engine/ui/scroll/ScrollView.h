@@ -12,7 +12,8 @@ class EventListenerTouchOneByOne;
 class ScrollViewDelegate;
 class Touch;
 
-/// A clipped view of `viewSize` over a content container that a finger drags
+/// A layer ignoring its anchor for positioning (set in the constructor, so a
+/// subclass's constructor may turn it off), a clipped view of `viewSize` over a content container that a finger drags
 /// along the view's direction. The content offset is the container's position
 /// in the view (so code and actions may also move the container directly).
 ///

@@ -22,6 +22,24 @@ TEST(ScrollViewHello, MakesAViewOverAnEmptyContainer) {
     EXPECT_EQ(view->getContentOffset(), Vec2::ZERO);
 }
 
+namespace {
+
+class AnchoredView : public ScrollView {
+public:
+    AnchoredView() { setIgnoreAnchorPointForPosition(false); }
+};
+
+}  // namespace
+
+TEST(ScrollViewHello, ASubclassMayPositionByTheAnchorFromItsConstructor) {
+    auto* view = createInit<AnchoredView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->isIgnoreAnchorPointForPosition());
+    view->setViewSize(Size(100, 40));
+    view->setPosition(300, 100);
+    EXPECT_EQ(view->getBoundingBox(), Rect(250, 80, 100, 40));
+}
+
 /// A horizontal 300 × 100 view at (100, 100) over 900 × 100 of content.
 class ScrollViewTest : public testing_support::EngineFixture {
 protected:
