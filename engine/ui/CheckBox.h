@@ -8,8 +8,8 @@
 namespace engine::ui {
 
 /// A box with a mark drawn centred over it while selected. A release over the
-/// box toggles the state and reports it; `setSelected` does not report. Takes
-/// touches by default.
+/// box toggles the state and reports it (before the touch-event ENDED);
+/// `setSelected` does not report. Takes touches by default.
 class CheckBox : public Widget {
 public:
     enum class EventType { SELECTED, UNSELECTED };

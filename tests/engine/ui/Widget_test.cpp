@@ -7,6 +7,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/scroll/ScrollView.h"
 #include "tests/engine/ui/UiFixture.h"
 
 using namespace engine;
@@ -227,4 +228,19 @@ TEST_F(WidgetTouch, HitsFollowTheWidgetsTransform) {
     tap(200, 290);
     tap(290, 200);
     EXPECT_EQ(events, (std::vector<std::string>{"btn began", "btn ended"}));
+}
+
+TEST_F(WidgetTouch, AWidgetInAnEngineScrollViewIsHitOnlyInsideTheView) {
+    ScrollView* view = ScrollView::create(Size(100, 100));
+    view->setPosition(400, 400);
+    auto* inside = ui::Button::create("pics/button.png");
+    inside->setName("in view");
+    inside->setPosition(100, 50);  // its right half lies outside the view
+    inside->setTouchEventListener(recorder(events, "in view"));
+    view->addChild(inside);
+    scene->addChild(view);
+    tap(540, 450);
+    EXPECT_TRUE(events.empty());
+    tap(480, 450);
+    EXPECT_EQ(events, (std::vector<std::string>{"in view began", "in view ended"}));
 }

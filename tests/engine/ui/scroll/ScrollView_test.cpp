@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/scroll/ScrollViewDelegate.h"
 #include "tests/support/EngineFixture.h"
@@ -324,4 +326,47 @@ TEST_F(ScrollViewTest, AVerticalListRestsWithItsTopShowing) {
     view->relocateContainer(false);
     EXPECT_EQ(view->getContentOffset(), Vec2(0, 0));
     EXPECT_EQ(view->minContainerOffset(), Vec2(-0.0f, -300));
+}
+
+namespace {
+
+class OrderView : public ScrollView {
+public:
+    static OrderView* create(const Size& size, std::vector<std::string>* order) {
+        auto* view = new OrderView();
+        view->order = order;
+        if (view->initWithViewSize(size)) {
+            view->autorelease();
+            return view;
+        }
+        delete view;
+        return nullptr;
+    }
+    bool onTouchBegan(Touch* touch, Event* event) override {
+        bool taken = ScrollView::onTouchBegan(touch, event);
+        order->push_back(taken ? "view took" : "view refused");
+        return taken;
+    }
+    std::vector<std::string>* order = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ScrollViewTest, ItsContentHearsATouchBeforeTheViewDoes) {
+    std::vector<std::string> order;
+    auto* list = OrderView::create(Size(300, 100), &order);
+    list->setPosition(100, 300);
+    Node* item = Node::create();
+    item->setContentSize(Size(50, 50));
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [&](Touch*, Event*) {
+        order.push_back("item");
+        return true;
+    };
+    list->addChild(item);
+    scene->addChild(list);
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener, item);
+    touchDown(0, 120, 320);
+    touchUp(0, 120, 320);
+    EXPECT_EQ(order, (std::vector<std::string>{"item", "view took"}));
 }
