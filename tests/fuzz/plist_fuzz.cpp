@@ -17,10 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto* files = engine::FileUtils::getInstance();
     engine::ValueMap map = files->getValueMapFromData(reinterpret_cast<const char*>(data), size, "fuzz");
     if (!map.empty()) {
-        // What was read must write and read back to the same dictionary.
+        // What was read must write and read back to the very same dictionary.
         std::string text = engine::detail::writePlist(engine::Value(map));
         engine::ValueMap again = files->getValueMapFromData(text.data(), text.size(), "fuzz again");
-        if (again.size() != map.size()) std::abort();
+        if (again != map) std::abort();
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -73,7 +74,9 @@ struct Parser {
         if (!t.empty() && t.front() == '+') t.remove_prefix(1);
         double v = 0.0;
         auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-        if (t.empty() || ec != std::errc() || end != t.data() + t.size()) {
+        // Not-a-number and infinities are refused: game data has no use for
+        // them, and a NaN position would spread silently.
+        if (t.empty() || ec != std::errc() || end != t.data() + t.size() || !std::isfinite(v)) {
             return fail(node, "bad <real> '" + std::string(t.substr(0, 32)) + "'");
         }
         out = Value(v);

@@ -324,6 +324,8 @@ TEST_F(FileUtilsTest, ABadPlistGivesAnEmptyMapAndExactlyOneLogLine) {
         {"bad integer", "<plist><dict><key>a</key><integer>12cups</integer></dict></plist>"},
         {"empty integer", "<plist><dict><key>a</key><integer></integer></dict></plist>"},
         {"bad real", "<plist><dict><key>a</key><real>zero point five</real></dict></plist>"},
+        {"not a number", "<plist><dict><key>a</key><real>nan</real></dict></plist>"},
+        {"infinite real", "<plist><dict><key>a</key><real>-inf</real></dict></plist>"},
         {"unknown element", "<plist><dict><key>a</key><colour>red</colour></dict></plist>"},
         {"absurdly deep", deepPlist(FileUtils::kMaxPlistDepth + 10)},
         {"binary noise", std::string("bplist00\xd1\x01\x02\x00\xff\xfe", 14)},
