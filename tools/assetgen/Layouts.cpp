@@ -83,7 +83,7 @@ struct Builder {
         const std::string p = std::string(kUi) + "public/";
         if (back) root["children"].push_back(button("public_btn_back", p + "public_btn_back.png", 105, 100));
         if (next) root["children"].push_back(button("public_btn_next", p + "public_btn_next.png", 530, 100));
-        if (home) root["children"].push_back(button("public_btn_home", p + "public_btn_home.png", 100, 850));
+        if (home) root["children"].push_back(button("public_btn_home", p + "public_btn_home.png", 90, 862));
     }
 };
 
@@ -137,9 +137,10 @@ std::vector<LayoutFile> layoutFiles(const PictureSizes& sizes) {
         b.shared(r, true, true, true);
         roots.emplace_back("trellisUi/choose cup.json", r);
     }
-    {   // Oven: the bar frame holds the stencilled bar (same width) at its centre.
+    {   // Oven: the bar frame holds the stencilled bar (same width) at its centre, below the home button's row
+        // (the screen puts the baking faces on the frame too).
         Json r = b.root("bake_root");
-        Json bg = b.image("progress-bar2_bg", u + "bake a cake/progress-bar2_bg.png", 320, 800);
+        Json bg = b.image("progress-bar2_bg", u + "bake a cake/progress-bar2_bg.png", 320, 740);
         bg["children"] = Json::array();
         bg["children"].push_back(b.image("progress-bar2", u + "bake a cake/progress-bar2.png", 220, 25, false));
         r["children"].push_back(bg);
@@ -182,10 +183,10 @@ std::vector<LayoutFile> layoutFiles(const PictureSizes& sizes) {
         next["z"] = 2;
         r["children"].push_back(back);
         r["children"].push_back(next);
-        r["children"].push_back(b.button("public_btn_home", u + "public/public_btn_home.png", 100, 850));
-        r["children"].push_back(b.button("public_btn_back", u + "public/public_btn_back.png", 210, 850));
-        r["children"].push_back(b.button("public_btn_reste", u + "public/public_btn_reste.png", 430, 850));
-        r["children"].push_back(b.button("public_btn_next", u + "public/public_btn_next.png", 535, 850));
+        r["children"].push_back(b.button("public_btn_home", u + "public/public_btn_home.png", 90, 856));
+        r["children"].push_back(b.button("public_btn_back", u + "public/public_btn_back.png", 200, 856));
+        r["children"].push_back(b.button("public_btn_reste", u + "public/public_btn_reste.png", 425, 856));
+        r["children"].push_back(b.button("public_btn_next", u + "public/public_btn_next.png", 532, 852));
         roots.emplace_back("trellisUi/decoration.json", r);
     }
     {   // Eating: the eat-again button drops in to its place above the bottom row.

@@ -366,7 +366,7 @@ void layoutPictures(Table& t) {
     const std::string u = "trellisUi/studio_ui/";
     t.button(u + "public/public_btn_next.png", 110, kGreen, 0);
     t.button(u + "public/public_btn_back.png", 100, kOrange, 1);
-    t.button(u + "public/public_btn_home.png", 100, kSky, 2);
+    t.button(u + "public/public_btn_home.png", 90, kSky, 2);
     t.button(u + "public/public_btn_reste.png", 100, kPurple, 3);
     t.button(u + "public/public_btn_share.png", 120, kHotPink, 4);
     t.add(u + "home/home_logo.png", 520, 300, Art::Logo, kHotPink, kPink, "Cupcake Party", 0,
