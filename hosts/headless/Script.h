@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace hosts {
+
+/// One script line: the command word and its arguments (a quoted argument keeps its spaces).
+struct ScriptCommand {
+    std::string name;
+    std::vector<std::string> args;
+    /// 1-based line in the script file, and the line as written.
+    int line = 0;
+    std::string text;
+};
+
+/// A parsed script. Parsing checks every command and argument, so a script
+/// with a typo is refused before anything is played.
+struct Script {
+    std::vector<ScriptCommand> commands;
+    /// The script file's folder: relative picture paths are taken from there.
+    std::string folder;
+
+    /// Reads and checks `path`. False with `error` ("file:line: why") on a
+    /// missing file, an unknown command or a wrong argument.
+    static bool load(const std::string& path, Script& out, std::string& error);
+    /// Parses script text; `source` names it in errors.
+    static bool parse(const std::string& text, const std::string& source, Script& out, std::string& error);
+};
+
+/// Splits a line into words: blanks separate, double quotes group (\" and \\ escape inside), `#` outside quotes starts a comment.
+bool splitScriptLine(const std::string& line, std::vector<std::string>& words, std::string& error);
+
+}  // namespace hosts

@@ -1,0 +1,230 @@
+#include "hosts/headless/ScriptRunner.h"
+
+#include <glob.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "android/desktop/DesktopJavaSide.h"
+#include "engine/core/Director.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Node.h"
+#include "hosts/common/HostLog.h"
+#include "hosts/common/HostSession.h"
+#include "hosts/common/SceneQuery.h"
+
+namespace hosts {
+
+namespace {
+
+double number(const std::string& word) { return std::strtod(word.c_str(), nullptr); }
+
+int touchId(const std::string& word) { return static_cast<int>(std::strtol(word.c_str(), nullptr, 10)); }
+
+engine::EventDispatcher* dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
+
+long framesFor(double seconds) { return std::lround(seconds / ScriptRunner::kStep); }
+
+std::string resolveFrom(const std::string& folder, const std::string& path) {
+    std::filesystem::path p(path);
+    if (p.is_absolute() || folder.empty()) return path;
+    return (std::filesystem::path(folder) / p).lexically_normal().string();
+}
+
+bool globMatches(const std::string& pattern) {
+    glob_t found{};
+    int rc = ::glob(pattern.c_str(), 0, nullptr, &found);
+    bool any = rc == 0 && found.gl_pathc > 0;
+    globfree(&found);
+    return any;
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(const Definition& definition) : def(definition) {}
+
+ScriptRunner::Outcome ScriptRunner::run(const Script& script) {
+    logMark = def.log ? def.log->size() : 0;
+    for (const ScriptCommand& command : script.commands) {
+        current = &command;
+        if (!execute(command, script) || failed) break;
+        if (ended) break;
+    }
+    return failed ? Outcome::FAILED : Outcome::COMPLETED;
+}
+
+bool ScriptRunner::fail(const std::string& why) {
+    if (failed) return false;
+    failed = true;
+    std::FILE* out = def.report;
+    std::fprintf(out, "cupcake-headless: FAILED: %s\n", why.c_str());
+    if (current) {
+        std::fprintf(out, "  command:   %s\n", current->text.c_str());
+        std::fprintf(out, "  line:      %d\n", current->line);
+    }
+    std::fprintf(out, "  game time: %.3f s\n", def.session ? def.session->getClock() : 0.0);
+    std::string screen = shownScreenName();
+    std::fprintf(out, "  screen:    %s\n", screen.empty() ? "(none)" : screen.c_str());
+    std::fprintf(out, "  last log lines:\n");
+    if (def.log) {
+        for (const std::string& line : def.log->lastLines(kReportLogLines)) std::fprintf(out, "    %s\n", line.c_str());
+    }
+    std::fflush(out);
+    return false;
+}
+
+bool ScriptRunner::stepFrames(long frames) {
+    for (long i = 0; i < frames; ++i) {
+        if (def.session->getClock() + kStep / 2.0 > def.maxSeconds) {
+            char why[96];
+            std::snprintf(why, sizeof why, "the game-time limit of %g s was reached", def.maxSeconds);
+            return fail(why);
+        }
+        def.session->stepFrame(kStep, true);
+        if (def.session->isEndRequested()) {
+            ended = true;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ScriptRunner::stepSeconds(double seconds) { return stepFrames(framesFor(seconds)); }
+
+void ScriptRunner::queueTap(engine::Vec2 point) {
+    dispatcher()->queueTouchBegan(0, point);
+    if (!stepFrames(1)) return;
+    dispatcher()->queueTouchEnded(0, point);
+    stepFrames(1);
+}
+
+bool ScriptRunner::execute(const ScriptCommand& c, const Script& script) {
+    const std::vector<std::string>& a = c.args;
+    const std::string& name = c.name;
+    if (name == "wait") return stepSeconds(number(a[0]));
+    if (name == "wait-screen") {
+        double timeout = a.size() > 1 ? number(a[1]) : kDefaultScreenTimeout;
+        long limit = framesFor(timeout);
+        for (long i = 0; shownScreenName() != a[0]; ++i) {
+            if (i >= limit) {
+                char why[160];
+                std::snprintf(why, sizeof why, "the screen %s did not show within %g s", a[0].c_str(), timeout);
+                return fail(why);
+            }
+            if (!stepFrames(1)) return false;
+        }
+        return true;
+    }
+    if (name == "expect-screen") {
+        std::string shown = shownScreenName();
+        if (shown != a[0]) return fail("expected the screen " + a[0] + ", shown is " + (shown.empty() ? "none" : shown));
+        return true;
+    }
+    if (name == "tap") {
+        queueTap({static_cast<float>(number(a[0])), static_cast<float>(number(a[1]))});
+        return !failed && !ended;
+    }
+    if (name == "tap-widget") {
+        engine::Node* node = findVisibleNode(a[0]);
+        if (!node) return fail("no visible node named " + a[0] + " in the running scene");
+        queueTap(worldCentre(*node));
+        return !failed && !ended;
+    }
+    if (name == "drag") {
+        engine::Vec2 from{static_cast<float>(number(a[0])), static_cast<float>(number(a[1]))};
+        engine::Vec2 to{static_cast<float>(number(a[2])), static_cast<float>(number(a[3]))};
+        long moves = std::max(1L, framesFor(number(a[4])));
+        dispatcher()->queueTouchBegan(0, from);
+        if (!stepFrames(1)) return false;
+        for (long i = 1; i <= moves; ++i) {
+            float t = static_cast<float>(i) / static_cast<float>(moves);
+            dispatcher()->queueTouchMoved(0, from + (to - from) * t);
+            if (!stepFrames(1)) return false;
+        }
+        dispatcher()->queueTouchEnded(0, to);
+        return stepFrames(1);
+    }
+    if (name == "touch-down" || name == "touch-move" || name == "touch-up") {
+        engine::Vec2 p{static_cast<float>(number(a[1])), static_cast<float>(number(a[2]))};
+        int id = touchId(a[0]);
+        if (name == "touch-down") dispatcher()->queueTouchBegan(id, p);
+        else if (name == "touch-move") dispatcher()->queueTouchMoved(id, p);
+        else dispatcher()->queueTouchEnded(id, p);
+        return stepFrames(1);
+    }
+    if (name == "touch-cancel") {
+        dispatcher()->queueTouchCancelled(touchId(a[0]));
+        return stepFrames(1);
+    }
+    if (name == "tilt") {
+        double x = number(a[0]);
+        long frames = framesFor(number(a[1]));
+        // A real sensor reports continuously; the dispatcher keeps the pace the game asked for.
+        for (long i = 0; i < frames; ++i) {
+            dispatcher()->queueAcceleration(x, 0.0, -1.0);
+            if (!stepFrames(1)) return false;
+        }
+        dispatcher()->queueAcceleration(0.0, 0.0, -1.0);
+        return stepFrames(1);
+    }
+    if (name == "back") {
+        dispatcher()->queueBackKey();
+        return stepFrames(1);
+    }
+    if (name == "background") {
+        def.session->enterBackground();
+        return stepFrames(1);
+    }
+    if (name == "foreground") {
+        def.session->enterForeground();
+        return stepFrames(1);
+    }
+    if (name == "shot") {
+        if (!def.renderer) return fail("no renderer to take a screenshot with");
+        std::filesystem::path path = std::filesystem::path(def.shotsFolder) / a[0];
+        std::error_code ec;
+        std::filesystem::create_directories(path.parent_path(), ec);
+        if (!def.renderer->saveScreenshot(path.string())) return fail("cannot write the screenshot " + path.string());
+        return true;
+    }
+    if (name == "expect-log") {
+        if (!def.log->containsSince(logMark, a[0])) return fail("no log line contains \"" + a[0] + "\"");
+        return true;
+    }
+    if (name == "expect-no-log") {
+        if (def.log->containsSince(logMark, a[0])) return fail("a log line contains \"" + a[0] + "\"");
+        return true;
+    }
+    if (name == "expect-file") {
+        const std::string& spec = a[0];
+        size_t colon = spec.find(':');
+        std::string area = spec.substr(0, colon);
+        std::string pattern = spec.substr(colon + 1);
+        std::string root = area == "storage" ? def.session->getStorageFolder() : def.session->getWritableFolder();
+        if (!globMatches(root + "/" + pattern)) return fail("no file matches " + spec + " (in " + root + ")");
+        return true;
+    }
+    if (name == "album-pick") {
+        android::DesktopJavaSide* side = def.session->getJavaSide();
+        std::string path = resolveFrom(script.folder, a[0]);
+        if (!side->dropAlbumPicture(path)) return fail("the album was not waiting for a picture");
+        return stepFrames(1);
+    }
+    if (name == "camera-picture") {
+        android::DesktopJavaSide* side = def.session->getJavaSide();
+        android::JavaSideSettings settings = side->getSettings();
+        settings.cameraPictureFile = resolveFrom(script.folder, a[0]);
+        side->setSettings(settings);
+        return true;
+    }
+    if (name == "quit") {
+        ended = true;
+        return true;
+    }
+    return fail("unknown command " + name);
+}
+
+}  // namespace hosts

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "engine/math/Vec2.h"
+#include "hosts/headless/Script.h"
+
+namespace engine {
+class Renderer;
+}
+
+namespace hosts {
+
+class HostLog;
+class HostSession;
+
+/// Plays a script against a launched session, one fixed 1/60 s frame at a time.
+class ScriptRunner {
+public:
+    static constexpr double kStep = 1.0 / 60.0;
+    static constexpr double kDefaultScreenTimeout = 10.0;
+    static constexpr size_t kReportLogLines = 20;
+
+    struct Definition {
+        HostSession* session = nullptr;
+        /// Draws the frames and takes the screenshots; null takes none.
+        engine::Renderer* renderer = nullptr;
+        HostLog* log = nullptr;
+        /// Where `shot` writes (absolute).
+        std::string shotsFolder;
+        /// Game time after which the script fails, in seconds.
+        double maxSeconds = 600.0;
+        /// Where the failure report goes.
+        std::FILE* report = stderr;
+    };
+
+    enum class Outcome { COMPLETED, FAILED };
+
+    explicit ScriptRunner(const Definition& definition);
+
+    /// Runs every command in order. FAILED (with the report written) at the
+    /// first unmet expectation, at a command that cannot be carried out, or
+    /// when the time limit is reached; COMPLETED at the end, at `quit`, or when
+    /// the game ends itself.
+    Outcome run(const Script& script);
+
+private:
+    bool execute(const ScriptCommand& command, const Script& script);
+    /// Runs `frames` frames; false when the time limit was hit (after reporting) or the game ended.
+    bool stepFrames(long frames);
+    bool stepSeconds(double seconds);
+    bool fail(const std::string& why);
+    void queueTap(engine::Vec2 point);
+
+    Definition def;
+    const ScriptCommand* current = nullptr;
+    size_t logMark = 0;
+    bool failed = false;
+    bool ended = false;
+};
+
+}  // namespace hosts
