@@ -1,0 +1,301 @@
+#include "hosts/desktop/DesktopHost.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "android/desktop/DesktopJavaSide.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/SdlMixerBackend.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/core/GLView.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
+#include "engine/input/Touch.h"
+#include "engine/render/ExternalGLContext.h"
+#include "engine/render/Renderer.h"
+#include "hosts/common/HostSession.h"
+#include "hosts/desktop/TiltGauge.h"
+
+namespace hosts {
+
+namespace {
+
+constexpr int kFirstFinger = 0;
+constexpr int kSecondFinger = 1;
+
+engine::EventDispatcher* dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
+
+}  // namespace
+
+DesktopHost::DesktopHost(const HostOptions& o) : options(o) {}
+
+DesktopHost::~DesktopHost() {
+    if (session) session->shutdown();
+    engine::AudioEngine::destroyInstance();
+    gauge.reset();
+    renderer.reset();
+    context.reset();
+    if (glContext) SDL_GL_DeleteContext(glContext);
+    if (window) SDL_DestroyWindow(window);
+    SDL_Quit();
+}
+
+bool DesktopHost::start() {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "cupcake: SDL cannot start: %s\n", SDL_GetError());
+        return false;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+
+    // The frame as it is, or scaled down (aspect kept) until it fits the screen.
+    double scale = 1.0;
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        scale = std::min({1.0, 0.95 * usable.w / options.frameWidth, 0.95 * usable.h / options.frameHeight});
+    }
+    windowWidth = std::max(1, static_cast<int>(options.frameWidth * scale + 0.5));
+    windowHeight = std::max(1, static_cast<int>(options.frameHeight * scale + 0.5));
+
+    session = std::make_unique<HostSession>(options);
+    if (!session->prepare()) return false;
+    engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+    std::string title = view ? view->getTitle() : "My Game";
+
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth,
+                              windowHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        std::fprintf(stderr, "cupcake: no window: %s\n", SDL_GetError());
+        return false;
+    }
+    glContext = SDL_GL_CreateContext(window);
+    if (!glContext) {
+        std::fprintf(stderr, "cupcake: no GL ES 2.0 context: %s\n", SDL_GetError());
+        return false;
+    }
+    SDL_GL_MakeCurrent(window, glContext);
+    // Test runs go as fast as they can; play is paced by the display.
+    SDL_GL_SetSwapInterval(options.frames > 0 ? 0 : 1);
+    SDL_GL_GetDrawableSize(window, &drawableWidth, &drawableHeight);
+
+    engine::ExternalGLContext::Definition def;
+    def.framebuffer = 0;
+    def.width = drawableWidth;
+    def.height = drawableHeight;
+    int stencil = 0;
+    SDL_GL_GetAttribute(SDL_GL_STENCIL_SIZE, &stencil);
+    def.hasStencil = stencil >= 8;
+    SDL_Window* w = window;
+    void* c = glContext;
+    def.makeCurrent = [w, c] { return SDL_GL_MakeCurrent(w, c) == 0; };
+    context = std::make_unique<engine::ExternalGLContext>(def);
+    renderer = engine::Renderer::create(context.get());
+    if (!renderer) {
+        std::fprintf(stderr, "cupcake: the renderer did not start\n");
+        return false;
+    }
+    gauge = std::make_unique<TiltGauge>();
+    engine::AudioEngine::getInstance()->setBackend(std::make_unique<engine::SdlMixerBackend>());
+    engine::Director::getInstance()->setRenderer(renderer.get());
+    if (options.frames > 0) installTestProbe();
+    if (!session->launch()) return false;
+    // The game may have named its view itself.
+    if (engine::GLView* v = engine::Director::getInstance()->getOpenGLView()) {
+        SDL_SetWindowTitle(window, v->getTitle().c_str());
+    }
+    engine::log("desktop: window %dx%d (drawable %dx%d) for a %dx%d frame", windowWidth, windowHeight,
+                drawableWidth, drawableHeight, options.frameWidth, options.frameHeight);
+    return true;
+}
+
+void DesktopHost::installTestProbe() {
+    // Sees every touch before the game does and never claims it, so the test
+    // mode can tell that clicks reach the engine as touches.
+    auto* probe = engine::EventListenerTouchOneByOne::create();
+    probe->onTouchBegan = [](engine::Touch* touch, engine::Event*) {
+        engine::log("desktop test: touch %d began at (%.0f, %.0f)", touch->getID(), touch->getLocation().x,
+                    touch->getLocation().y);
+        return false;
+    };
+    dispatcher()->addEventListenerWithFixedPriority(probe, -1000000);
+}
+
+engine::Vec2 DesktopHost::toDesign(int x, int y) const {
+    engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+    float fx = static_cast<float>(x) * options.frameWidth / windowWidth;
+    float fy = static_cast<float>(y) * options.frameHeight / windowHeight;
+    if (!view) return {fx, options.frameHeight - fy};
+    return view->framePointToDesign({fx, fy});
+}
+
+void DesktopHost::mirror(int x, int y, int& mx, int& my) const {
+    mx = windowWidth - 1 - x;
+    my = windowHeight - 1 - y;
+}
+
+void DesktopHost::pointerDown(int x, int y, bool withSecondFinger) {
+    if (fingerDown) return;
+    fingerDown = true;
+    secondFinger = withSecondFinger;
+    dispatcher()->queueTouchBegan(kFirstFinger, toDesign(x, y));
+    if (secondFinger) {
+        int mx = 0;
+        int my = 0;
+        mirror(x, y, mx, my);
+        dispatcher()->queueTouchBegan(kSecondFinger, toDesign(mx, my));
+    }
+}
+
+void DesktopHost::pointerMove(int x, int y) {
+    if (!fingerDown) return;
+    dispatcher()->queueTouchMoved(kFirstFinger, toDesign(x, y));
+    if (secondFinger) {
+        int mx = 0;
+        int my = 0;
+        mirror(x, y, mx, my);
+        dispatcher()->queueTouchMoved(kSecondFinger, toDesign(mx, my));
+    }
+}
+
+void DesktopHost::pointerUp(int x, int y) {
+    if (!fingerDown) return;
+    fingerDown = false;
+    dispatcher()->queueTouchEnded(kFirstFinger, toDesign(x, y));
+    if (secondFinger) {
+        int mx = 0;
+        int my = 0;
+        mirror(x, y, mx, my);
+        dispatcher()->queueTouchEnded(kSecondFinger, toDesign(mx, my));
+        secondFinger = false;
+    }
+}
+
+void DesktopHost::handleEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT: quit = true; break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT) {
+                pointerDown(e.button.x, e.button.y, (SDL_GetModState() & KMOD_CTRL) != 0);
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.state & SDL_BUTTON_LMASK) pointerMove(e.motion.x, e.motion.y);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT) pointerUp(e.button.x, e.button.y);
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.repeat) break;
+            switch (e.key.keysym.sym) {
+                case SDLK_ESCAPE:
+                case SDLK_BACKSPACE: dispatcher()->queueBackKey(); break;
+                case SDLK_LEFT: tiltDirection = -1; break;
+                case SDLK_RIGHT: tiltDirection = 1; break;
+                case SDLK_F12: screenshotRequested = true; break;
+                default: break;
+            }
+            break;
+        case SDL_KEYUP:
+            if ((e.key.keysym.sym == SDLK_LEFT && tiltDirection < 0) ||
+                (e.key.keysym.sym == SDLK_RIGHT && tiltDirection > 0)) {
+                tiltDirection = 0;
+            }
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) session->enterBackground();
+            if (e.window.event == SDL_WINDOWEVENT_RESTORED) session->enterForeground();
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+                SDL_GL_GetDrawableSize(window, &drawableWidth, &drawableHeight);
+                context->setFramebufferSize(drawableWidth, drawableHeight);
+            }
+            break;
+        case SDL_DROPFILE:
+            if (e.drop.file) {
+                std::string path = e.drop.file;
+                SDL_free(e.drop.file);
+                if (session->getJavaSide()) session->getJavaSide()->dropAlbumPicture(path);
+            }
+            break;
+        default: break;
+    }
+}
+
+void DesktopHost::updateTilt(double dt) {
+    float before = tilt;
+    if (tiltDirection != 0) {
+        tilt = std::clamp(tilt + tiltDirection * kTiltRate * static_cast<float>(dt), -1.0f, 1.0f);
+    } else {
+        tilt = 0.0f;
+    }
+    // A phone's sensor reports all the time; send while tilted and once more on the way back to 0.
+    if (tilt != 0.0f || before != 0.0f) dispatcher()->queueAcceleration(tilt, 0.0, -1.0);
+}
+
+void DesktopHost::saveScreenshot(const std::string& path) {
+    if (renderer->saveScreenshot(path)) engine::log("desktop: screenshot written to %s", path.c_str());
+}
+
+void DesktopHost::pushTestClick() {
+    SDL_Event down{};
+    down.type = SDL_MOUSEBUTTONDOWN;
+    down.button.button = SDL_BUTTON_LEFT;
+    down.button.state = SDL_PRESSED;
+    down.button.x = options.testClick->first;
+    down.button.y = options.testClick->second;
+    SDL_PushEvent(&down);
+    SDL_Event up = down;
+    up.type = SDL_MOUSEBUTTONUP;
+    up.button.state = SDL_RELEASED;
+    SDL_PushEvent(&up);
+}
+
+int DesktopHost::run() {
+    using Clock = std::chrono::steady_clock;
+    engine::Director* director = engine::Director::getInstance();
+    Clock::time_point next = Clock::now();
+    for (long frame = 0; !quit && !session->isEndRequested(); ++frame) {
+        if (options.frames > 0 && frame == options.frames / 2 && options.testClick) pushTestClick();
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) handleEvent(e);
+        if (quit) break;
+        const double dt = director->getAnimationInterval();
+        updateTilt(dt);
+        session->stepFrame(dt, false);
+        if (director->isAnimating()) {
+            if (screenshotRequested) {
+                screenshotRequested = false;
+                char name[64];
+                std::snprintf(name, sizeof name, "screenshot_%d.png", ++screenshotCount);
+                saveScreenshot(name);
+            }
+            gauge->draw(renderer.get(), drawableWidth, drawableHeight, tilt);
+            // The test mode's picture is the whole window, gauge included, as the player sees it.
+            bool last = options.frames > 0 && frame + 1 >= options.frames;
+            if (last && !options.screenshot.empty()) saveScreenshot(options.screenshot);
+            SDL_GL_SwapWindow(window);
+        }
+        if (options.frames > 0) {
+            if (frame + 1 >= options.frames) break;
+            continue;
+        }
+        // Fixed steps of the game's frame interval, paced to the real clock.
+        next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(dt));
+        Clock::time_point now = Clock::now();
+        if (next > now) std::this_thread::sleep_for(next - now);
+        else if (now - next > std::chrono::milliseconds(250)) next = now;
+    }
+    session->shutdown();
+    return 0;
+}
+
+}  // namespace hosts

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/math/Vec2.h"
+#include "hosts/common/HostOptions.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+class ExternalGLContext;
+class Renderer;
+}  // namespace engine
+
+namespace hosts {
+
+class HostSession;
+class TiltGauge;
+
+/// The desktop window: an SDL2 window with a GL ES 2 context, sized to the
+/// device frame (scaled down to fit the screen, aspect kept), mouse and keys as
+/// the phone's touch screen, back key and accelerometer.
+class DesktopHost {
+public:
+    /// How fast a held arrow key tilts, in g per second.
+    static constexpr float kTiltRate = 2.0f;
+
+    explicit DesktopHost(const HostOptions& options);
+    ~DesktopHost();
+    DesktopHost(const DesktopHost&) = delete;
+    DesktopHost& operator=(const DesktopHost&) = delete;
+
+    /// Opens the window and starts the game. False (and a message) when SDL,
+    /// the GL context or the game cannot start.
+    bool start();
+    /// Runs frames until the window closes, the game ends, or the test mode's
+    /// frame count is reached. The process exit status.
+    int run();
+
+private:
+    void handleEvent(const SDL_Event& event);
+    void pointerDown(int x, int y, bool withSecondFinger);
+    void pointerMove(int x, int y);
+    void pointerUp(int x, int y);
+    /// A window point (pixels, y down) in design points.
+    engine::Vec2 toDesign(int x, int y) const;
+    /// The point mirrored about the window centre.
+    void mirror(int x, int y, int& mx, int& my) const;
+    void updateTilt(double dt);
+    void saveScreenshot(const std::string& path);
+    void installTestProbe();
+    void pushTestClick();
+
+    HostOptions options;
+    std::unique_ptr<HostSession> session;
+    SDL_Window* window = nullptr;
+    void* glContext = nullptr;
+    std::unique_ptr<engine::ExternalGLContext> context;
+    std::unique_ptr<engine::Renderer> renderer;
+    std::unique_ptr<TiltGauge> gauge;
+    int windowWidth = 0;
+    int windowHeight = 0;
+    int drawableWidth = 0;
+    int drawableHeight = 0;
+
+    bool fingerDown = false;
+    bool secondFinger = false;
+    int tiltDirection = 0;
+    float tilt = 0.0f;
+    bool tiltChanged = false;
+    bool quit = false;
+    bool screenshotRequested = false;
+    int screenshotCount = 0;
+};
+
+}  // namespace hosts
