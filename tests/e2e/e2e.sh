@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# One end-to-end case of the hosts: e2e.sh CASE. Needs HEADLESS, DESKTOP,
+# PNG_CHECK, SCRIPTS and WORK in the environment (set by CMake).
+set -uo pipefail
+case_name="$1"
+work="$WORK/$case_name"
+rm -rf "$work"
+mkdir -p "$work"
+folders=(--writable "$work/writable" --storage "$work/storage")
+
+fail() { echo "e2e $case_name: $*" >&2; exit 1; }
+
+expect_status() {  # expect_status WANT CMD...
+  local want="$1"; shift
+  "$@" >"$work/out.txt" 2>"$work/err.txt"
+  local got=$?
+  if [ "$got" -ne "$want" ]; then
+    cat "$work/out.txt" "$work/err.txt" >&2
+    fail "exit status $got, expected $want: $*"
+  fi
+}
+
+case "$case_name" in
+  startup)
+    expect_status 0 "$HEADLESS" --script "$SCRIPTS/startup.script" --shots "$work/shots" "${folders[@]}" --seed 7
+    "$PNG_CHECK" "$work/shots/startup.png" || fail "the first screen's screenshot is blank"
+    ;;
+  input)
+    expect_status 0 "$HEADLESS" --script "$SCRIPTS/input.script" --shots "$work/shots" "${folders[@]}"
+    [ ! -e "$work/shots/after-quit.png" ] || fail "commands after quit ran"
+    ;;
+  failing)
+    expect_status 1 "$HEADLESS" --script "$SCRIPTS/failing.script" --shots "$work/shots" "${folders[@]}"
+    for want in "FAILED: expected the screen NoSuchLayer" "command:   expect-screen NoSuchLayer" "line:      3" \
+                "game time:" "screen:    StandInScreen" "last log lines:"; do
+      grep -qF "$want" "$work/err.txt" || { cat "$work/err.txt" >&2; fail "the report lacks '$want'"; }
+    done
+    [ ! -e "$work/shots/never.png" ] || fail "the script went on after the failed expectation"
+    ;;
+  time-limit)
+    printf 'wait 5\nshot late.png\n' >"$work/long.script"
+    expect_status 1 "$HEADLESS" --script "$work/long.script" --max-seconds 1 --shots "$work/shots" "${folders[@]}"
+    grep -qF "game-time limit of 1 s" "$work/err.txt" || fail "no time-limit report"
+    ;;
+  usage)
+    expect_status 2 "$HEADLESS" --script "$work/missing.script" "${folders[@]}"
+    grep -qF "usage:" "$work/err.txt" || fail "no usage text for a missing script"
+    expect_status 2 "$HEADLESS" "${folders[@]}"
+    expect_status 2 "$HEADLESS" --script "$SCRIPTS/startup.script" --no-such-option "${folders[@]}"
+    expect_status 2 "$HEADLESS" --script "$SCRIPTS/startup.script" --frame 640by960 "${folders[@]}"
+    expect_status 2 "$HEADLESS" --script "$SCRIPTS/startup.script" --seed "${folders[@]}"
+    expect_status 2 "$HEADLESS" --script "$SCRIPTS/bad-command.script" "${folders[@]}"
+    grep -qF "bad-command.script:2: unknown command 'jump'" "$work/err.txt" || fail "no line for the bad command"
+    ;;
+  same-seed)
+    for run in a b; do
+      expect_status 0 "$HEADLESS" --script "$SCRIPTS/startup.script" --shots "$work/$run" \
+        --writable "$work/$run-writable" --storage "$work/$run-storage" --seed 42
+    done
+    cmp "$work/a/startup.png" "$work/b/startup.png" || fail "two runs with one seed drew different screenshots"
+    ;;
+  desktop)
+    if ! command -v xvfb-run >/dev/null || ! command -v Xvfb >/dev/null; then
+      echo "e2e desktop: SKIPPED: Xvfb is not installed (scripts/deps installs it)"
+      exit 77
+    fi
+    # A 800x600 screen makes the window scale down to 380x570; its centre is the design centre.
+    SDL_VIDEODRIVER=x11 expect_status 0 xvfb-run -a -s "-screen 0 800x600x24" "$DESKTOP" "${folders[@]}" \
+      --frames 40 --screenshot "$work/window.png" --test-click 190,285
+    grep -qF "desktop: window 380x570" "$work/err.txt" || { cat "$work/err.txt" >&2; fail "the window was not fitted"; }
+    grep -qF "desktop test: touch 0 began at (320, 480)" "$work/err.txt" || { cat "$work/err.txt" >&2; fail "the click did not arrive as a touch"; }
+    "$PNG_CHECK" "$work/window.png" || fail "the window's screenshot is blank"
+    ;;
+  *)
+    fail "unknown case"
+    ;;
+esac
+echo "e2e $case_name: passed"
