@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
@@ -14,6 +16,7 @@
 #include "framework/KeyBackEvent.h"
 #include "framework/detail/DialogButton.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/GLFixture.h"
 
 using namespace engine;
 
@@ -241,6 +244,40 @@ TEST_F(MyDialogTest, ACallbackMayOpenTheNextDialog) {
     advance(MyDialog::kScaleDuration + 0.05);
     EXPECT_EQ(secondCalls, 1);
     EXPECT_EQ(backPressesBelow, 0);
+}
+
+}  // namespace
+
+namespace {
+
+class MyDialogPixelsTest : public testing_support::GLFixture {};
+
+TEST_F(MyDialogPixelsTest, DimsTheScreenAndDrawsItsPanelInTheMiddle) {
+    Scene* scene = Scene::create();
+    scene->addChild(ColorLayer::create(Color4B(255, 255, 255, 255)));
+    MyDialog* dialog = MyDialog::create("Image was saved to your Camera Roll!", "ui02_btn_ok.png", "");
+    ASSERT_NE(dialog, nullptr);
+    scene->addChild(dialog);
+    Director::getInstance()->runWithScene(scene);
+    for (int i = 0; i < 20; ++i) Director::getInstance()->mainLoop(1.0f / 60.0f);
+
+    const auto frame = renderScenePixels();
+    ASSERT_FALSE(frame.empty());
+    const Color4B corner = frame.at(10, 10);
+    EXPECT_LT(corner.r, 140) << "the backdrop dims what is below";
+    EXPECT_GT(corner.r, 60);
+    // Rows from the top: the panel's upper part, above the message, is its cream fill.
+    const Node* panel = dialog->getPanel();
+    const Rect box = panel->getBoundingBox();
+    const Color4B fill = frame.at(320, 960 - int(box.getMaxY() - 20.0f));
+    EXPECT_GT(fill.r, 240);
+    EXPECT_GT(fill.g, 230);
+    EXPECT_LT(fill.b, 245);
+    // The OK button is drawn over the panel, in its own colour.
+    const Node* ok = dialog->findDescendantByName(MyDialog::kOkButtonName);
+    const Vec2 okAt = ok->convertToWorldSpace(Vec2(10.0f, ok->getContentSize().height * 0.5f));
+    const Color4B button = frame.at(int(okAt.x), 960 - int(okAt.y));
+    EXPECT_GT(button.b, button.r + 60);
 }
 
 }  // namespace
