@@ -3,6 +3,8 @@
 // Every action kind, for code that builds action chains.
 #include "engine/actions/ActionManager.h"
 #include "engine/actions/Action.h"
+#include "engine/actions/Animate.h"
+#include "engine/actions/Animation.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"

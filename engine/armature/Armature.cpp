@@ -18,7 +18,6 @@ bool Armature::init(const std::string& name) {
         return false;
     }
     armatureName = name;
-    setName(name);
     setCascadeOpacityEnabled(true);
     setCascadeColorEnabled(true);
     for (const BoneData& boneData : data->bones) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,11 +35,13 @@ protected:
         TextureCache::destroyInstance();
         for (int i = 0; i < 3; ++i) frames.pushBack(SpriteFrame::createWithTexture(uncachedTexture(2 + i)));
         original = SpriteFrame::createWithTexture(uncachedTexture(16));
+        original->retain();  // the sprite lets go of it while other frames show
         sprite = Sprite::createWithSpriteFrame(original);
         scene->addChild(sprite);
     }
     void TearDown() override {
         frames.clear();
+        original->release();
         EngineFixture::TearDown();
         TextureCache::destroyInstance();
     }
@@ -72,6 +75,8 @@ struct FrameCase {
     /// includes the first step, so frame 1 starts at the third step.
     const char* expected;
 };
+
+void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.name; }
 
 class AnimateFrames : public AnimateTest, public ::testing::WithParamInterface<FrameCase> {};
 

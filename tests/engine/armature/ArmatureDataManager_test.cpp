@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "engine/armature/Armature.h"
@@ -25,6 +26,8 @@ struct MalformedCase {
     const char* name;
     const char* text;
 };
+
+void PrintTo(const MalformedCase& c, std::ostream* os) { *os << c.name; }
 
 class MalformedArmatureFile : public ArmatureFixture, public ::testing::WithParamInterface<MalformedCase> {};
 

@@ -72,9 +72,15 @@ protected:
         engine::FileUtils::destroyInstance();
     }
 
-    /// An opaque w × h PNG under the folder.
-    void writePng(const std::string& name, int w, int h) {
-        std::vector<uint8_t> rgba(size_t(w * h) * 4, 255);
+    /// A w × h PNG of one colour (opaque white unless given) under the folder.
+    void writePng(const std::string& name, int w, int h, engine::Color4B colour = {255, 255, 255, 255}) {
+        std::vector<uint8_t> rgba(size_t(w * h) * 4);
+        for (size_t i = 0; i < rgba.size(); i += 4) {
+            rgba[i] = colour.r;
+            rgba[i + 1] = colour.g;
+            rgba[i + 2] = colour.b;
+            rgba[i + 3] = colour.a;
+        }
         std::string full = folder / name;
         engine::FileUtils::getInstance()->createDirectory(full.substr(0, full.rfind('/')));
         engine::Image* image = new engine::Image();

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,8 @@ struct PlayCase {
     /// (event, step) in order; START is sent by play itself, at step 0.
     std::vector<std::pair<MovementEventType, int>> expected;
 };
+
+void PrintTo(const PlayCase& c, std::ostream* os) { *os << c.name; }
 
 class ArmaturePlay : public ArmatureTest, public ::testing::WithParamInterface<PlayCase> {};
 

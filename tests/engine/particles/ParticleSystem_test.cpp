@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <sstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,8 @@ struct FollowCase {
     float afterParentMove;
     float afterEmitterMove;
 };
+
+void PrintTo(const FollowCase& c, std::ostream* os) { *os << c.name; }
 
 class ParticleFollow : public ParticleSystemTest, public ::testing::WithParamInterface<FollowCase> {};
 
