@@ -194,7 +194,8 @@ void ScrollView::stepInertia(float dt) {
 }
 
 void ScrollView::handlePress(Touch* touch) {
-    if (heldTouch) return;
+    // The newest finger drives the view. This also recovers from a held touch
+    // whose end never came back (its widget was removed mid-drag).
     stopAutoScroll();
     heldTouch = touch;
     pressLocation = touch->getLocation();

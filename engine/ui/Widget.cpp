@@ -177,6 +177,12 @@ void Widget::onEnter() {
 
 void Widget::onExit() {
     unregisterTouchListener();
+    // The touch will not reach this widget again; a scroll view that was
+    // following it through this widget must let it go too.
+    if (claimedTouch && propagateTouchEvents) {
+        if (ScrollView* view = findScrollParent()) view->interceptTouchEvent(TouchEventType::CANCELED, this, claimedTouch);
+    }
+    claimedTouch = nullptr;
     setHighlighted(false);
     Vector<Node*> copy = protectedChildren;
     for (Node* node : copy) node->onExit();
@@ -239,6 +245,7 @@ bool Widget::onTouchBegan(Touch* touch, Event*) {
     if (!hitTest(location)) return false;
     retain();
     touchBeganPosition = location;
+    claimedTouch = touch;
     pressCancelled = false;
     setHighlighted(true);
     if (propagateTouchEvents) {
@@ -267,6 +274,7 @@ void Widget::onTouchEnded(Touch* touch, Event*) {
         if (ScrollView* view = findScrollParent()) view->interceptTouchEvent(TouchEventType::ENDED, this, touch);
     }
     bool inside = !pressCancelled && enabled && isAncestorsVisible() && hitTest(touchEndPosition);
+    claimedTouch = nullptr;
     setHighlighted(false);
     pressCancelled = false;
     if (inside) {
@@ -284,6 +292,7 @@ void Widget::onTouchCancelled(Touch* touch, Event*) {
     if (propagateTouchEvents) {
         if (ScrollView* view = findScrollParent()) view->interceptTouchEvent(TouchEventType::CANCELED, this, touch);
     }
+    claimedTouch = nullptr;
     setHighlighted(false);
     pressCancelled = false;
     sendTouchEvent(TouchEventType::CANCELED);

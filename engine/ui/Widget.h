@@ -143,6 +143,9 @@ private:
     bool swallowTouches = true;
     bool propagateTouchEvents = true;
     bool pressCancelled = false;
+    // The touch this widget claimed, until its end; compared, and handed to a
+    // scroll parent when the widget leaves the stage mid-touch.
+    Touch* claimedTouch = nullptr;
     bool ignoreContentAdapt = true;
     Vec2 touchBeganPosition;
     Vec2 touchMovePosition;

@@ -135,3 +135,17 @@ TEST_F(UiScrollView, AChildScrolledOutOfViewTakesNoTouch) {
     tap(300, 150);
     EXPECT_EQ(began, 1);
 }
+
+TEST_F(UiScrollView, AChildRemovedMidDragDoesNotLockTheView) {
+    touchDown(0, 150, 150);
+    touchMove(0, 120, 150);
+    box->removeFromParent();
+    EXPECT_FALSE(strip->isDragging()) << "the view lets go of the touch with the box";
+    touchMove(0, 100, 150);
+    touchUp(0, 100, 150);
+    touchDown(0, 350, 150);
+    touchMove(0, 330, 150);
+    EXPECT_EQ(innerX(), -50.0f) << "30 with the box, then 20 on the view";
+    touchUp(0, 330, 150);
+    settle();
+}
