@@ -13,6 +13,14 @@ using namespace engine;
 
 GameControl::~GameControl() = default;
 
+void GameControl::reset() {
+    safeRelease(curentScene);
+    safeRelease(preScene);
+    safeRelease(nextScene);
+    curentScene = preScene = nextScene = nullptr;
+    changing = false;
+}
+
 void GameControl::setNextScene(BaseScene* scene) {
     if (!scene || scene == curentScene || scene == nextScene) {
         log("pScene is null or curentScene or nextScene");

@@ -16,7 +16,10 @@ class OporationLayer;
 /// switches through a 0.5 s fade through black and refuses a switch while one runs.
 class GameControl : public SingleTon<GameControl> {
 public:
+    /// Keeps its references: the controller lives until the process ends.
     ~GameControl();
+    /// Drops the three references and the switch flag (tests start afresh with it).
+    void reset();
 
     /// Queues a wrapper; refused (logged) for null, the current or the queued one.
     void setNextScene(BaseScene* scene);

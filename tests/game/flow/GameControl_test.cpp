@@ -15,6 +15,7 @@ namespace {
 class GameControlTest : public testing_support::EngineFixture {
 protected:
     void TearDown() override {
+        GameControl::getInstance()->reset();
         GameControl::destroyInstance();
         EngineFixture::TearDown();
     }

@@ -73,6 +73,7 @@ protected:
         AudioEngine::destroyInstance();
     }
     void TearDown() override {
+        GameControl::getInstance()->reset();
         GameControl::destroyInstance();
         KeyBackEvent::destroyInstance();
         SoundPlayer::destroyInstance();
