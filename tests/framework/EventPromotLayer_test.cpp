@@ -165,10 +165,13 @@ TEST_F(EventPromotLayerTest, ACallbackMayRemoveItsOwnPrompt) {
         ++fired;
         prompt->removeFromParent();
     });
+    prompt->retain();
     screen->addChild(prompt, 900);
     advance(11.0);
     EXPECT_EQ(fired, 1);
     EXPECT_EQ(prompt->getParent(), nullptr);
+    EXPECT_EQ(prompt->getReferenceCount(), 1u);
+    prompt->release();
 }
 
 }  // namespace

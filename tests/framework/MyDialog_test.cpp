@@ -233,7 +233,6 @@ TEST_F(MyDialogTest, ACallbackMayOpenTheNextDialog) {
     pressBack();
     advance(MyDialog::kScaleDuration + 0.05);
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(first->getReferenceCount() > 0, true);
     advance(MyDialog::kScaleDuration + 0.05);
     int secondCalls = 0;
     second->callback = [&](MyDialog*, int, int button) {

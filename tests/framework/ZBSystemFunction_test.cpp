@@ -142,6 +142,8 @@ TEST_F(ZBSystemFunctionTest, SaveToAlbumReportsFalseAndWritesNothingWhenItCannot
              return t + "/sd card";
          },
          "quillaby", true},
+        {"a storage root too long for a path",
+         [](const std::string& t) { return t + "/" + std::string(5000, 'x'); }, "quillaby", true},
         {"a folder that climbs out", [](const std::string& t) { return t + "/sd card"; }, "../escaped", true},
         {"an absolute folder", [](const std::string& t) { return t + "/sd card"; }, "/tmp", true},
         {"no picture", [](const std::string& t) { return t + "/sd card"; }, "quillaby", false},
