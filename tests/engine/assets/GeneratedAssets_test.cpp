@@ -17,11 +17,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureAnimation.h"
+#include "engine/armature/ArmatureDataManager.h"
+#include "engine/armature/Bone.h"
+#include "engine/armature/Skin.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SdlMixerBackend.h"
 #include "engine/base/Value.h"
 #include "engine/image/Image.h"
 #include "engine/io/FileUtils.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/Widget.h"
@@ -36,7 +43,7 @@ using engine::ValueMap;
 
 std::string assetRoot() {
     const char* env = std::getenv("CUPCAKE_ASSETS");
-    return env && *env ? env : CUPCAKE_ASSET_DIR;
+    return fs::absolute(env && *env ? env : CUPCAKE_ASSET_DIR).lexically_normal().string();
 }
 
 std::vector<std::string> readLines(const std::string& file) {
@@ -388,95 +395,112 @@ TEST_F(GeneratedAssets, ParticleFilesParseNameTheirTexturesAndOneShotsFinish) {
         {"particle/sugarParticle.plist", false},   {"particle/start.plist", false},
         {"particle/smoke.plist", false},
     };
+    engine::Scene* scene = engine::Scene::create();
+    runScene(scene);
     for (const auto& [path, forever] : endless) {
         const ValueMap p = engine::FileUtils::getInstance()->getValueMapFromFile(path);
         ASSERT_FALSE(p.empty()) << path;
-        EXPECT_GT(p.at("maxParticles").asInt(), 0) << path;
-        EXPECT_GT(p.at("particleLifespan").asFloat(), 0.0f) << path;
-        const float duration = p.at("duration").asFloat();
-        if (forever) {
-            EXPECT_EQ(duration, -1.0f) << path;
-        } else {
-            EXPECT_GT(duration, 0.0f) << path;
-        }
         const std::string texture = p.at("textureFileName").asString();
         EXPECT_TRUE(exists("particle/" + texture) || exists(texture)) << path << ": " << texture;
+        engine::ParticleSystem* system = engine::ParticleSystem::create(path);
+        ASSERT_NE(system, nullptr) << path;
+        EXPECT_GT(system->getTotalParticles(), 0) << path;
+        ASSERT_NE(system->getTexture(), nullptr) << path;
+        if (forever) {
+            EXPECT_EQ(system->getDuration(), -1.0f) << path;
+            continue;
+        }
+        // A one-shot effect finishes and takes itself away.
+        EXPECT_GT(system->getDuration(), 0.0f) << path;
+        system->setAutoRemoveOnFinish(true);
+        // Held here so that it can be asked after the scene let it go.
+        system->retain();
+        scene->addChild(system);
+        advance(system->getDuration() + 4.0);
+        EXPECT_EQ(system->getParent(), nullptr) << path;
+        system->release();
+    }
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+}
+
+void collectBones(engine::Bone* bone, std::vector<engine::Bone*>& out) {
+    for (engine::Bone* child : bone->getChildBones()) {
+        out.push_back(child);
+        collectBones(child, out);
     }
 }
 
-// The armature loader is not in the engine yet: these check the files against docs/formats.md directly.
-TEST_F(GeneratedAssets, ArmaturesHoldTheBonesAndMovementsTheGameUses) {
+// What the characters' code waits for: every movement loops (the code acts on loop completions), and no
+// movement changes the displays of the face, its parts or the button, which the code sets itself.
+TEST_F(GeneratedAssets, CharactersLoopEveryMovementAndKeepTheFaceAndButtonTheCodeSet) {
+    engine::ArmatureDataManager::destroyInstance();
+    engine::Scene* scene = engine::Scene::create();
+    runScene(scene);
+    Image* blank = decode("takePhoto/photo/face.png");
+    // The image is auto-released: keep its size past the frames run below.
+    const float blankW = static_cast<float>(blank->getWidth());
+    const float blankH = static_cast<float>(blank->getHeight());
+    for (int n = 1; n <= 3; ++n) {
+        const std::string name = "NewAnimation" + std::to_string(n);
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(
+            "npc" + std::to_string(n) + "/" + name + ".ExportJson"));
+        engine::Armature* a = engine::Armature::create(name);
+        ASSERT_NE(a, nullptr);
+        scene->addChild(a);
+        engine::Bone* face = a->getBone("face_1");
+        engine::Bone* btn = a->getBone("btn");
+        ASSERT_TRUE(face && btn);
+        auto* skin = dynamic_cast<engine::Skin*>(face->getDisplayRenderNode());
+        ASSERT_NE(skin, nullptr);
+        // A head picture replaces the skin's frame, so the skin must be the blank face's size.
+        EXPECT_EQ(skin->getContentSize().width, blankW);
+        EXPECT_EQ(skin->getContentSize().height, blankH);
+        // The body gives a bounding box that a finger can hit and that the off-screen moves can measure.
+        EXPECT_GT(a->getContentSize().width, 200.0f);
+        EXPECT_GT(a->getContentSize().height, 400.0f);
+
+        std::vector<engine::Bone*> parts;
+        collectBones(face, parts);
+        ASSERT_GE(parts.size(), 3u);
+        for (engine::Bone* part : parts) {
+            EXPECT_NE(dynamic_cast<engine::Skin*>(part->getDisplayRenderNode()), nullptr) << part->getBoneName();
+            part->changeDisplayWithIndex(-1, true);
+        }
+        btn->changeDisplayWithIndex(-1, true);
+
+        std::map<std::string, int> loops;
+        a->getAnimation()->setMovementEventCallFunc(
+            [&](engine::Armature*, engine::MovementEventType type, const std::string& id) {
+                if (type == engine::MovementEventType::LOOP_COMPLETE) ++loops[id];
+                EXPECT_NE(type, engine::MovementEventType::COMPLETE) << id;
+            });
+        for (const char* movement : {"1_s", "2", "3", "4", "5"}) {
+            a->getAnimation()->play(movement);
+            advance(2.5);
+            EXPECT_GE(loops[movement], 1) << movement;
+            for (engine::Bone* part : parts) EXPECT_EQ(part->getDisplayIndex(), -1) << movement << " " << part->getBoneName();
+            EXPECT_EQ(btn->getDisplayIndex(), -1) << movement;
+            EXPECT_EQ(face->getDisplayIndex(), 0) << movement;
+        }
+    }
+    ASSERT_TRUE(engine::ArmatureDataManager::getInstance()->addArmatureFileInfo("npc4/NewAnimation4.ExportJson"));
+    engine::Armature* party = engine::Armature::create("NewAnimation4");
+    ASSERT_NE(party, nullptr);
+    const auto names = party->getAnimation()->getMovementNames();
+    EXPECT_NE(std::find(names.begin(), names.end(), "Animation4"), names.end());
+    engine::ArmatureDataManager::destroyInstance();
+}
+
+// The logo's first movement must end (the game leaves the logo screen on its completion) within ~2 s.
+TEST_F(GeneratedAssets, TheLogosFirstMovementPlaysOnceForAboutTwoSeconds) {
     const nlohmann::json logo = json("bwick/bwick.ExportJson");
     ASSERT_FALSE(logo.is_discarded());
-    EXPECT_EQ(logo["armatures"][0]["name"], "bwick");
     const auto& intro = logo["animations"][0]["movements"][0];
     EXPECT_FALSE(intro["loop"].get<bool>());
     const double seconds = intro["duration"].get<double>() / logo["frameRate"].get<double>();
     EXPECT_GT(seconds, 0.5);
     EXPECT_LE(seconds, 3.0);
-
-    Image* face = decode("takePhoto/photo/face.png");
-    for (int n = 1; n <= 3; ++n) {
-        const std::string file = "npc" + std::to_string(n) + "/NewAnimation" + std::to_string(n) + ".ExportJson";
-        const nlohmann::json doc = json(file);
-        ASSERT_FALSE(doc.is_discarded()) << file;
-        EXPECT_EQ(doc["armatures"][0]["name"], "NewAnimation" + std::to_string(n));
-        std::map<std::string, nlohmann::json> bones;
-        std::map<std::string, std::string> parent;
-        for (const auto& b : doc["armatures"][0]["bones"]) {
-            bones[b["name"]] = b;
-            parent[b["name"]] = b["parent"].is_null() ? "" : b["parent"].get<std::string>();
-        }
-        // face_1 and btn show a picture at display 0; face_1's skin is the photo face's size.
-        for (const char* name : {"face_1", "btn"}) {
-            ASSERT_TRUE(bones.count(name)) << file << ": " << name;
-            const auto& d = bones[name]["displays"][0];
-            EXPECT_EQ(d["type"], "image") << file << ": " << name;
-            EXPECT_EQ(bones[name]["displayIndex"], 0);
-        }
-        Image* skin = decode(bones["face_1"]["displays"][0]["image"].get<std::string>());
-        EXPECT_EQ(skin->getWidth(), face->getWidth()) << file;
-        EXPECT_EQ(skin->getHeight(), face->getHeight()) << file;
-        // The face parts are its child bones, each with a picture.
-        std::set<std::string> faceTree = {"face_1"};
-        for (bool grew = true; grew;) {
-            grew = false;
-            for (const auto& [b, p] : parent) {
-                if (faceTree.count(p) && faceTree.insert(b).second) grew = true;
-            }
-        }
-        EXPECT_GE(faceTree.size(), 4u) << file;
-        for (const std::string& b : faceTree) {
-            if (b != "face_1") {
-                EXPECT_EQ(bones[b]["displays"][0]["type"], "image") << file << ": " << b;
-            }
-        }
-        // The five movements loop and never key the displays of the face or the button.
-        std::set<std::string> movements;
-        for (const auto& m : doc["animations"][0]["movements"]) {
-            movements.insert(m["name"]);
-            EXPECT_TRUE(m["loop"].get<bool>()) << file << ": " << m["name"];
-            for (const auto& t : m["bones"]) {
-                const std::string b = t["name"];
-                EXPECT_TRUE(bones.count(b)) << file << ": " << b;
-                if (!faceTree.count(b) && b != "btn") continue;
-                for (const auto& k : t["frames"]) EXPECT_FALSE(k.contains("displayIndex")) << file << ": " << b;
-            }
-        }
-        EXPECT_EQ(movements, (std::set<std::string>{"1_s", "2", "3", "4", "5"})) << file;
-        for (const auto& [name, b] : bones) {
-            for (const auto& d : b["displays"]) {
-                if (d["type"] == "image") {
-                    EXPECT_TRUE(exists(d["image"].get<std::string>())) << file << ": " << name;
-                }
-            }
-        }
-    }
-    const nlohmann::json party = json("npc4/NewAnimation4.ExportJson");
-    ASSERT_FALSE(party.is_discarded());
-    EXPECT_EQ(party["armatures"][0]["name"], "NewAnimation4");
-    EXPECT_EQ(party["animations"][0]["movements"][0]["name"], "Animation4");
-    step();
 }
 
 TEST_F(GeneratedAssets, EverySoundDecodesWithTheMixer) {
