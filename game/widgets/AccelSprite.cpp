@@ -28,6 +28,10 @@ AccelSprite* AccelSprite::create(const std::string& path) {
     return createEventSprite<AccelSprite>([&](AccelSprite* s) { return s->initWithFile(path); });
 }
 
+AccelSprite* AccelSprite::createWithTex(Texture2D* texture) {
+    return createEventSprite<AccelSprite>([&](AccelSprite* s) { return s->initWithTexture(texture); });
+}
+
 AccelSprite* AccelSprite::createWithNoCache(const std::string& path) {
     return createEventSprite<AccelSprite>([&](AccelSprite* s) { return s->initWithNoCache(path); });
 }

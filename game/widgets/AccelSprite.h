@@ -25,6 +25,8 @@ public:
 
     static AccelSprite* create(const std::string& path);
     static AccelSprite* createWithNoCache(const std::string& path);
+    /// Also shadows EventSprite::createWithTex, which would make a plain EventSprite.
+    static AccelSprite* createWithTex(engine::Texture2D* texture);
 
     ~AccelSprite() override;
 

@@ -9,6 +9,10 @@ MoveSprite* MoveSprite::create(const std::string& path) {
     return createEventSprite<MoveSprite>([&](MoveSprite* s) { return s->initWithFile(path); });
 }
 
+MoveSprite* MoveSprite::createWithTex(Texture2D* texture) {
+    return createEventSprite<MoveSprite>([&](MoveSprite* s) { return s->initWithTexture(texture); });
+}
+
 MoveSprite* MoveSprite::createWithNoCache(const std::string& path) {
     return createEventSprite<MoveSprite>([&](MoveSprite* s) { return s->initWithNoCache(path); });
 }

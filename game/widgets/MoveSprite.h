@@ -30,6 +30,8 @@ public:
 
     static MoveSprite* create(const std::string& path);
     static MoveSprite* createWithNoCache(const std::string& path);
+    /// Also shadows EventSprite::createWithTex, which would make a plain EventSprite.
+    static MoveSprite* createWithTex(engine::Texture2D* texture);
 
     /// True while `lockMove` is false: the sprite would follow a drag.
     bool isRequsetMove() override;
