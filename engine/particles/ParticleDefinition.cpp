@@ -1,5 +1,8 @@
 #include "engine/particles/ParticleDefinition.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 namespace {
@@ -13,7 +16,10 @@ float number(const ValueMap& map, const char* key, float fallback) {
 int integer(const ValueMap& map, const char* key, int fallback) {
     auto it = map.find(key);
     if (it == map.end() || it->second.isNull()) return fallback;
-    return it->second.asInt();
+    // Read as a double and clamp: a <real> beyond int range must not overflow the conversion.
+    const double v = it->second.asDouble();
+    if (std::isnan(v)) return fallback;
+    return static_cast<int>(std::clamp(v, -2147483648.0, 2147483647.0));
 }
 
 BlendFactor factorOf(int gl, BlendFactor fallback) {

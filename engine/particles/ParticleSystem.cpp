@@ -92,13 +92,19 @@ bool ParticleSystem::initWithFile(const std::string& plistPath) {
     }
     ValueMap map = fu->getValueMapFromFile(plistPath);
     if (map.empty()) return false;  // FileUtils has written the line
-    return initWithDefinition(ParticleDefinition::fromValueMap(map), folderOf(plistPath));
+    return initWithDefinition(ParticleDefinition::fromValueMap(map), plistPath);
 }
 
-bool ParticleSystem::initWithDefinition(const ParticleDefinition& definition, const std::string& folder) {
+bool ParticleSystem::initWithDefinition(const ParticleDefinition& definition, const std::string& plistPath) {
     if (!Node::init()) return false;
+    const std::string source = plistPath.empty() ? std::string("a particle definition") : plistPath;
+    const std::string folder = folderOf(plistPath);
     def = definition;
     if (def.maxParticles < 0) def.maxParticles = 0;
+    if (def.maxParticles > kMaxParticles) {
+        log("particles: %s asks for %d particles; limited to %d", source.c_str(), def.maxParticles, kMaxParticles);
+        def.maxParticles = kMaxParticles;
+    }
     particles.reserve(static_cast<size_t>(def.maxParticles));
     rng = nextSeed();
     autoRemoveOnFinish = def.duration >= 0.0f;
@@ -113,8 +119,8 @@ bool ParticleSystem::initWithDefinition(const ParticleDefinition& definition, co
         } else if (fu->isFileExist(def.textureFileName)) {
             t = TextureCache::getInstance()->addImage(def.textureFileName);
         } else {
-            log("particles: texture %s not found (beside %s or in the assets); using a round dot",
-                def.textureFileName.c_str(), folder.empty() ? "the definition" : folder.c_str());
+            log("particles: %s: texture %s not found beside it or in the assets; using a round dot", source.c_str(),
+                def.textureFileName.c_str());
         }
     }
     setTexture(t);
@@ -254,11 +260,18 @@ void ParticleSystem::update(float dt) {
 
     if (active) {
         const float rate = def.effectiveEmissionRate();
-        if (particles.size() < static_cast<size_t>(def.maxParticles) && rate > 0.0f) {
+        const size_t room = static_cast<size_t>(def.maxParticles) - particles.size();
+        if (room > 0 && rate > 0.0f) {
             emitAccumulator += dt * rate;
-            const int n = static_cast<int>(emitAccumulator);
-            emitAccumulator -= static_cast<float>(n);
-            emit(n);
+            // More than fits (a huge rate or a long frame) fills the room and forgets the rest.
+            if (emitAccumulator >= static_cast<float>(room)) {
+                emitAccumulator = 0.0f;
+                emit(static_cast<int>(room));
+            } else {
+                const int n = static_cast<int>(emitAccumulator);
+                emitAccumulator -= static_cast<float>(n);
+                emit(n);
+            }
         } else {
             emitAccumulator = 0.0f;
         }

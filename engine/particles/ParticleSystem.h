@@ -28,6 +28,9 @@ class ParticleSystem : public Node {
 public:
     using PositionType = ParticleDefinition::PositionType;
     using EmitterMode = ParticleDefinition::EmitterMode;
+    /// The most particles one system keeps (what one batch of quads can draw);
+    /// a larger `maxParticles` is limited to it with one log line.
+    static constexpr int kMaxParticles = 16383;
 
     /// A system from a plist found through FileUtils; null when the file is
     /// missing or malformed (FileUtils writes the log line). Its texture comes
@@ -40,7 +43,9 @@ public:
     /// root); auto-removal as for files.
     static ParticleSystem* createWithDefinition(const ParticleDefinition& definition);
     bool initWithFile(const std::string& plistPath);
-    bool initWithDefinition(const ParticleDefinition& definition, const std::string& folder = "");
+    /// `plistPath` (when the definition came from a file) names it in log lines
+    /// and is where the texture is looked for first.
+    bool initWithDefinition(const ParticleDefinition& definition, const std::string& plistPath = "");
     ~ParticleSystem() override;
 
     const ParticleDefinition& getDefinition() const { return def; }

@@ -255,6 +255,20 @@ TEST_F(ParticleSystemTest, BlendKeysAreRead) {
     EXPECT_EQ(alpha->getBlendFunc(), BlendFunc::ALPHA_PREMULTIPLIED);
 }
 
+TEST_F(ParticleSystemTest, HugeCountsAndRatesAreBounded) {
+    log.clear();
+    ParticleSystem* p = make({{"maxParticles", 2e9}, {"emissionRate", 1e30}, {"particleLifespan", 1}},
+                             "", "huge.plist");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(log.count("huge.plist"), 1);
+    EXPECT_EQ(p->getTotalParticles(), ParticleSystem::kMaxParticles);
+    scene->addChild(p);
+    step();
+    EXPECT_EQ(p->getParticleCount(), static_cast<size_t>(ParticleSystem::kMaxParticles));
+    step();
+    EXPECT_EQ(p->getParticleCount(), static_cast<size_t>(ParticleSystem::kMaxParticles));
+}
+
 // The files the asset generator writes.
 TEST_F(ParticleSystemTest, EveryGeneratedParticleFileLoadsWithItsTexture) {
     const char* env = std::getenv("CUPCAKE_ASSETS");
