@@ -30,6 +30,8 @@ bool Armature::init(const std::string& name) {
             if (it != boneByName.end()) parent = it->second;
         }
         parent->addChild(bone, boneData.z);
+        // Held here too, so that a bone the game detaches cannot leave the animation a dangling pointer.
+        bone->retain();
         bones.push_back(bone);
         boneByName[boneData.name] = bone;
     }
@@ -56,6 +58,10 @@ bool Armature::init(const std::string& name) {
 
 Armature::~Armature() {
     if (animation) animation->release();
+    for (Bone* bone : bones) {
+        bone->setArmature(nullptr);
+        bone->release();
+    }
 }
 
 Bone* Armature::getBone(const std::string& name) const {

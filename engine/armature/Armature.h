@@ -34,7 +34,8 @@ public:
     const std::string& getArmatureName() const { return armatureName; }
     /// The bone called `name` anywhere in the skeleton, or null.
     Bone* getBone(const std::string& name) const;
-    /// Every bone, parents before children (the file's order).
+    /// Every bone, parents before children (the file's order); the armature
+    /// holds a reference to each, so a detached bone stays valid.
     const std::vector<Bone*>& getBones() const { return bones; }
     /// Never null for an armature made by `create`/`init`.
     ArmatureAnimation* getAnimation() const { return animation; }

@@ -30,6 +30,7 @@ public:
 
     const std::string& getBoneName() const { return data.name; }
     const BoneData& getBoneData() const { return data; }
+    /// The armature the bone belongs to (null once that armature is gone).
     Armature* getArmature() const { return armature; }
     /// The parent bone, or null for a root bone.
     Bone* getParentBone() const;

@@ -380,4 +380,17 @@ TEST_F(ArmatureTest, StopPauseAndResume) {
     EXPECT_EQ(anim->getCurrentMovementID(), "wave");
 }
 
+TEST_F(ArmatureTest, ABoneRemovedByTheGameIsNoDanglingPart) {
+    Armature* a = makeHero();
+    ASSERT_NE(a, nullptr);
+    Bone* arm = a->getBone("arm");
+    arm->removeFromParent();
+    a->getAnimation()->play("wave", 0);
+    run(30);
+    EXPECT_EQ(a->getBone("arm"), arm);
+    EXPECT_EQ(arm->getArmature(), a);
+    const Rect box = a->getBoundingBox();
+    EXPECT_NEAR(box.getMaxX(), 120.0f, 1e-3f);  // the arm and hand left the box with it
+}
+
 }  // namespace
