@@ -69,9 +69,11 @@ public:
     void setContentSize(const Size& size) override;
     const Size& getContentSize() const;
 
-    /// Moves the container; animated moves there over kBounceDuration.
+    /// Moves the container; animated moves there over kBounceDuration. Without
+    /// animation it leaves a running animation or deceleration alone (stop them first).
     void setContentOffset(const Vec2& offset, bool animated = false);
-    /// Moves the container to `offset` over `seconds` (≤ 0: at once).
+    /// Moves the container to `offset` over `seconds` (≤ 0: at once), replacing any
+    /// running animation and stopping a deceleration.
     void setContentOffsetInDuration(const Vec2& offset, float seconds);
     Vec2 getContentOffset() const;
     Vec2 minContainerOffset() const;
