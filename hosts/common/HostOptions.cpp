@@ -84,17 +84,7 @@ bool parseHostOptions(int argc, const char* const* argv, HostKind kind, HostOpti
     } else {
         options["--frames"] = [&](const std::string& v) { return parsePositiveInt(v, 1000000, o.frames); };
         options["--screenshot"] = [&](const std::string& v) { o.screenshot = v; return !v.empty(); };
-        options["--test-click"] = [&](const std::string& v) {
-            int x = 0;
-            int y = 0;
-            size_t comma = v.find(',');
-            if (comma == std::string::npos) return false;
-            if (!parsePositiveInt(v.substr(0, comma), 100000, x) || !parsePositiveInt(v.substr(comma + 1), 100000, y)) {
-                return false;
-            }
-            o.testClick = std::make_pair(x, y);
-            return true;
-        };
+        options["--test-input"] = [&](const std::string& v) { o.testInput = v; return !v.empty(); };
     }
 
     for (int i = 0; i < argc; ++i) {
@@ -152,7 +142,7 @@ std::string hostUsage(HostKind kind) {
     return "usage: cupcake [options]\n" + common +
            "  --frames N              test mode: quit after N frames\n"
            "  --screenshot FILE       test mode: save the window as PNG before quitting\n"
-           "  --test-click X,Y        test mode: click the window at pixel (X, Y) once the first screen is up\n";
+           "  --test-input FILE       test mode: window events to push at given frames\n";
 }
 
 }  // namespace hosts

@@ -33,8 +33,8 @@ struct HostOptions {
     // Desktop test mode: run this many frames, then save the window and quit.
     int frames = 0;
     std::string screenshot;
-    /// Desktop test mode: click the window at this point (window pixels) once the first screen is up.
-    std::optional<std::pair<int, int>> testClick;
+    /// Desktop test mode: window events to push at given frames (see hosts/desktop/TestInput.h).
+    std::string testInput;
 };
 
 /// Parses `argv` (without the program name at argv[0]). False with a one-line

@@ -14,11 +14,13 @@
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListenerKeyboard.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/input/Touch.h"
 #include "engine/render/ExternalGLContext.h"
 #include "engine/render/Renderer.h"
 #include "hosts/common/HostSession.h"
+#include "hosts/desktop/TestInput.h"
 #include "hosts/desktop/TiltGauge.h"
 
 namespace hosts {
@@ -66,6 +68,14 @@ bool DesktopHost::start() {
     windowWidth = std::max(1, static_cast<int>(options.frameWidth * scale + 0.5));
     windowHeight = std::max(1, static_cast<int>(options.frameHeight * scale + 0.5));
 
+    if (!options.testInput.empty()) {
+        testInput = std::make_unique<TestInput>();
+        std::string error;
+        if (!testInput->load(options.testInput, error)) {
+            std::fprintf(stderr, "cupcake: test input: %s\n", error.c_str());
+            return false;
+        }
+    }
     session = std::make_unique<HostSession>(options);
     if (!session->prepare()) return false;
     engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
@@ -118,15 +128,33 @@ bool DesktopHost::start() {
 }
 
 void DesktopHost::installTestProbe() {
-    // Sees every touch before the game does and never claims it, so the test
-    // mode can tell that clicks reach the engine as touches.
+    // In front of every other listener, claiming touches without swallowing
+    // them, so the test mode sees each phase that reaches the engine while the
+    // game gets the same touches as ever.
     auto* probe = engine::EventListenerTouchOneByOne::create();
-    probe->onTouchBegan = [](engine::Touch* touch, engine::Event*) {
-        engine::log("desktop test: touch %d began at (%.0f, %.0f)", touch->getID(), touch->getLocation().x,
-                    touch->getLocation().y);
-        return false;
+    auto report = [](const char* phase) {
+        return [phase](engine::Touch* touch, engine::Event*) {
+            engine::log("desktop test: touch %d %s at (%.0f, %.0f)", touch->getID(), phase, touch->getLocation().x,
+                        touch->getLocation().y);
+        };
     };
+    probe->onTouchBegan = [began = report("began")](engine::Touch* touch, engine::Event* event) {
+        began(touch, event);
+        return true;
+    };
+    probe->onTouchMoved = report("moved");
+    probe->onTouchEnded = report("ended");
+    probe->onTouchCancelled = report("cancelled");
     dispatcher()->addEventListenerWithFixedPriority(probe, -1000000);
+    auto* keys = engine::EventListenerKeyboard::create();
+    keys->onKeyReleased = [](engine::KeyCode key, engine::Event*) {
+        if (key == engine::KeyCode::KEY_BACK) engine::log("desktop test: back key");
+    };
+    dispatcher()->addEventListenerWithFixedPriority(keys, -1000000);
+}
+
+void DesktopHost::note(const char* what, int id, engine::Vec2 point) const {
+    if (options.frames > 0) engine::log("desktop test: queued touch %d %s at (%.0f, %.0f)", id, what, point.x, point.y);
 }
 
 engine::Vec2 DesktopHost::toDesign(int x, int y) const {
@@ -138,8 +166,8 @@ engine::Vec2 DesktopHost::toDesign(int x, int y) const {
 }
 
 void DesktopHost::mirror(int x, int y, int& mx, int& my) const {
-    mx = windowWidth - 1 - x;
-    my = windowHeight - 1 - y;
+    mx = windowWidth - x;
+    my = windowHeight - y;
 }
 
 void DesktopHost::pointerDown(int x, int y, bool withSecondFinger) {
@@ -147,11 +175,13 @@ void DesktopHost::pointerDown(int x, int y, bool withSecondFinger) {
     fingerDown = true;
     secondFinger = withSecondFinger;
     dispatcher()->queueTouchBegan(kFirstFinger, toDesign(x, y));
+    note("began", kFirstFinger, toDesign(x, y));
     if (secondFinger) {
         int mx = 0;
         int my = 0;
         mirror(x, y, mx, my);
         dispatcher()->queueTouchBegan(kSecondFinger, toDesign(mx, my));
+        note("began", kSecondFinger, toDesign(mx, my));
     }
 }
 
@@ -163,6 +193,7 @@ void DesktopHost::pointerMove(int x, int y) {
         int my = 0;
         mirror(x, y, mx, my);
         dispatcher()->queueTouchMoved(kSecondFinger, toDesign(mx, my));
+        note("moved", kSecondFinger, toDesign(mx, my));
     }
 }
 
@@ -175,6 +206,7 @@ void DesktopHost::pointerUp(int x, int y) {
         int my = 0;
         mirror(x, y, mx, my);
         dispatcher()->queueTouchEnded(kSecondFinger, toDesign(mx, my));
+        note("ended", kSecondFinger, toDesign(mx, my));
         secondFinger = false;
     }
 }
@@ -211,8 +243,14 @@ void DesktopHost::handleEvent(const SDL_Event& e) {
             }
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) session->enterBackground();
-            if (e.window.event == SDL_WINDOWEVENT_RESTORED) session->enterForeground();
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !session->isInBackground()) {
+                engine::log("desktop: background");
+                session->enterBackground();
+            }
+            if (e.window.event == SDL_WINDOWEVENT_RESTORED && session->isInBackground()) {
+                engine::log("desktop: foreground");
+                session->enterForeground();
+            }
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 SDL_GetWindowSize(window, &windowWidth, &windowHeight);
                 SDL_GL_GetDrawableSize(window, &drawableWidth, &drawableHeight);
@@ -223,6 +261,7 @@ void DesktopHost::handleEvent(const SDL_Event& e) {
             if (e.drop.file) {
                 std::string path = e.drop.file;
                 SDL_free(e.drop.file);
+                engine::log("desktop: picture dropped: %s", path.c_str());
                 if (session->getJavaSide()) session->getJavaSide()->dropAlbumPicture(path);
             }
             break;
@@ -238,25 +277,14 @@ void DesktopHost::updateTilt(double dt) {
         tilt = 0.0f;
     }
     // A phone's sensor reports all the time; send while tilted and once more on the way back to 0.
-    if (tilt != 0.0f || before != 0.0f) dispatcher()->queueAcceleration(tilt, 0.0, -1.0);
+    if (tilt != 0.0f || before != 0.0f) {
+        dispatcher()->queueAcceleration(tilt, 0.0, -1.0);
+        if (options.frames > 0) engine::log("desktop test: queued tilt %.3f", tilt);
+    }
 }
 
 void DesktopHost::saveScreenshot(const std::string& path) {
     if (renderer->saveScreenshot(path)) engine::log("desktop: screenshot written to %s", path.c_str());
-}
-
-void DesktopHost::pushTestClick() {
-    SDL_Event down{};
-    down.type = SDL_MOUSEBUTTONDOWN;
-    down.button.button = SDL_BUTTON_LEFT;
-    down.button.state = SDL_PRESSED;
-    down.button.x = options.testClick->first;
-    down.button.y = options.testClick->second;
-    SDL_PushEvent(&down);
-    SDL_Event up = down;
-    up.type = SDL_MOUSEBUTTONUP;
-    up.button.state = SDL_RELEASED;
-    SDL_PushEvent(&up);
 }
 
 int DesktopHost::run() {
@@ -264,7 +292,7 @@ int DesktopHost::run() {
     engine::Director* director = engine::Director::getInstance();
     Clock::time_point next = Clock::now();
     for (long frame = 0; !quit && !session->isEndRequested(); ++frame) {
-        if (options.frames > 0 && frame == options.frames / 2 && options.testClick) pushTestClick();
+        if (testInput) testInput->push(frame);
         SDL_Event e;
         while (SDL_PollEvent(&e)) handleEvent(e);
         if (quit) break;

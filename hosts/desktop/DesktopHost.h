@@ -18,6 +18,7 @@ namespace hosts {
 
 class HostSession;
 class TiltGauge;
+class TestInput;
 
 /// The desktop window: an SDL2 window with a GL ES 2 context, sized to the
 /// device frame (scaled down to fit the screen, aspect kept), mouse and keys as
@@ -33,7 +34,7 @@ public:
     DesktopHost& operator=(const DesktopHost&) = delete;
 
     /// Opens the window and starts the game. False (and a message) when SDL,
-    /// the GL context or the game cannot start.
+    /// the GL context or the game cannot start, or the test input is unreadable.
     bool start();
     /// Runs frames until the window closes, the game ends, or the test mode's
     /// frame count is reached. The process exit status.
@@ -51,7 +52,8 @@ private:
     void updateTilt(double dt);
     void saveScreenshot(const std::string& path);
     void installTestProbe();
-    void pushTestClick();
+    /// Logs queued input in test mode.
+    void note(const char* what, int id, engine::Vec2 point) const;
 
     HostOptions options;
     std::unique_ptr<HostSession> session;
@@ -60,6 +62,7 @@ private:
     std::unique_ptr<engine::ExternalGLContext> context;
     std::unique_ptr<engine::Renderer> renderer;
     std::unique_ptr<TiltGauge> gauge;
+    std::unique_ptr<TestInput> testInput;
     int windowWidth = 0;
     int windowHeight = 0;
     int drawableWidth = 0;

@@ -64,11 +64,17 @@ case "$case_name" in
       echo "e2e desktop: SKIPPED: Xvfb is not installed (scripts/deps installs it)"
       exit 77
     fi
-    # A 800x600 screen makes the window scale down to 380x570; its centre is the design centre.
+    # An 800x600 screen makes the window scale down to 380x570; its centre is the design centre.
     SDL_VIDEODRIVER=x11 expect_status 0 xvfb-run -a -s "-screen 0 800x600x24" "$DESKTOP" "${folders[@]}" \
-      --frames 40 --screenshot "$work/window.png" --test-click 190,285
-    grep -qF "desktop: window 380x570" "$work/err.txt" || { cat "$work/err.txt" >&2; fail "the window was not fitted"; }
-    grep -qF "desktop test: touch 0 began at (320, 480)" "$work/err.txt" || { cat "$work/err.txt" >&2; fail "the click did not arrive as a touch"; }
+      --frames 40 --screenshot "$work/window.png" --test-input "$SCRIPTS/desktop.input"
+    for want in "desktop: window 380x570" \
+                "desktop test: touch 0 began at (320, 480)" "desktop test: touch 0 ended at (320, 480)" \
+                "desktop test: queued touch 0 began at (160, 721)" "desktop test: queued touch 1 began at (480, 239)" \
+                "desktop test: touch 0 moved at (168, 707)" "desktop test: queued touch 1 ended at (472, 253)" \
+                "desktop test: queued tilt 0.267" "desktop test: queued tilt 0.000" "desktop test: queued tilt -0.333" \
+                "desktop test: back key" "desktop: background" "desktop: foreground"; do
+      grep -qF "$want" "$work/err.txt" || { cat "$work/err.txt" >&2; fail "the window's log lacks '$want'"; }
+    done
     "$PNG_CHECK" "$work/window.png" || fail "the window's screenshot is blank"
     ;;
   *)

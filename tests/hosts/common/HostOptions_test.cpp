@@ -64,7 +64,7 @@ TEST(HostOptions, RefusesBadCommandLines) {
         {K::HEADLESS, {"--script", "s", "--max-seconds", "inf"}, "--max-seconds"},
         {K::HEADLESS, {"--script", "s", "--frames", "3"}, "unknown option"},
         {K::DESKTOP, {"--script", "s"}, "unknown option"},
-        {K::DESKTOP, {"--test-click", "10"}, "--test-click"},
+        {K::DESKTOP, {"--test-input"}, "missing value"},
         {K::DESKTOP, {"--frames", "-1"}, "--frames"},
     };
     for (const Refusal& c : cases) {
