@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <atomic>
 #include <filesystem>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -139,6 +141,36 @@ TEST_F(FileUtilsTest, WritesReplaceTheFileAtomicallyAndLeaveNoTemporaries) {
     ASSERT_TRUE(files->writeDataToFile(bytes, full));
     EXPECT_EQ(files->getDataFromFile(full), bytes);
     EXPECT_EQ(tmp.list("writable"), std::vector<std::string>{"note.txt"});
+}
+
+TEST_F(FileUtilsTest, ReadersNeverSeeAHalfWrittenFileWhileOthersWrite) {
+    const std::string path = files->getWritablePath() + "shared picture.png";
+    // Each writer's payload is one byte value repeated, so a torn file shows
+    // as a mix of values or a short length.
+    const size_t kSize = 256 * 1024;
+    ASSERT_TRUE(files->writeDataToFile(std::vector<uint8_t>(kSize, 1), path));
+    std::atomic<bool> done{false};
+    std::atomic<int> torn{0};
+    std::thread reader([&] {
+        while (!done) {
+            std::vector<uint8_t> data;
+            if (!files->readFile(path, data) || data.size() != kSize ||
+                std::count(data.begin(), data.end(), data[0]) != static_cast<long>(kSize)) {
+                ++torn;
+            }
+        }
+    });
+    std::vector<std::thread> writers;
+    for (uint8_t w = 2; w < 6; ++w) {
+        writers.emplace_back([&, w] {
+            for (int i = 0; i < 10; ++i) EXPECT_TRUE(files->writeDataToFile(std::vector<uint8_t>(kSize, w), path));
+        });
+    }
+    for (auto& t : writers) t.join();
+    done = true;
+    reader.join();
+    EXPECT_EQ(torn.load(), 0);
+    EXPECT_EQ(tmp.list("writable"), std::vector<std::string>{"shared picture.png"});
 }
 
 TEST_F(FileUtilsTest, AFailedWriteIsLoggedOnceAndLeavesNothingBehind) {
