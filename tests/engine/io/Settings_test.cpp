@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <string>
 
 #include "engine/io/FileUtils.h"
@@ -112,6 +117,46 @@ TEST_F(SettingsTest, ALeftoverTemporaryFromAnInterruptedWriteLosesNothing) {
     LogCapture log;
     EXPECT_EQ(FileUtils::getInstance()->getValueMapFromFile(s->getFilePath()).size(), 3u);
     EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(SettingsTest, AWriterKilledMidSaveLeavesTheLastCompleteStore) {
+    const int delaysMs[] = {3, 7, 11, 17, 23, 31, 41, 53};
+    const size_t kPayload = 100000;
+    for (int delay : delaysMs) {
+        SCOPED_TRACE(delay);
+        Settings::destroyInstance();
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // The child saves as fast as it can until it is killed, at any
+            // point of a write.
+            Settings* s = Settings::getInstance();
+            for (int i = 1;; ++i) {
+                s->setIntegerForKey("counter", i);
+                s->setStringForKey("payload", std::to_string(i) + std::string(kPayload, 'x'));
+            }
+        }
+        ::usleep(static_cast<useconds_t>(delay) * 1000);
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+
+        LogCapture log;
+        Settings* s = Settings::getInstance();
+        EXPECT_TRUE(log.lines().empty());
+        int counter = s->getIntegerForKey("counter", -1);
+        std::string payload = s->getStringForKey("payload");
+        if (counter > 0) {
+            // Saved one key at a time: the payload is this round's or the last one's.
+            int round = std::atoi(payload.c_str());
+            EXPECT_TRUE(round == counter || round == counter - 1) << counter << " vs " << round;
+            if (round > 0) {
+                EXPECT_EQ(payload.size(), std::to_string(round).size() + kPayload);
+            }
+        }
+        s->setIntegerForKey("after", delay);
+        EXPECT_EQ(relaunch()->getIntegerForKey("after"), delay);
+    }
 }
 
 TEST_F(SettingsTest, TheFileOnDiskIsCompleteAfterEverySet) {
