@@ -137,6 +137,23 @@ TEST_F(EatSpriteTest, TheFractionCountsOpaqueCellsUnderTheBites) {
     }
 }
 
+TEST_F(EatSpriteTest, ScaledAndTurnedPicturesCountAsTheyAreShown) {
+    Sprite* sprite = addPicture(320.0f, 480.0f, 100, 100);
+    sprite->setScale(2.0f);
+    sprite->setRotation(45.0f);
+    eat->biteAt({320.0f, 480.0f});
+    const float disc = kPi * EatSprite::kBiteRadius * EatSprite::kBiteRadius;
+    EXPECT_NEAR(eat->getEatenFraction(), disc / (200.0f * 200.0f), 0.01f);
+    // The turned square's corner points up, 141 points above the middle: a bite reaching 20 points
+    // below it eats; one in the corner of its bounding box, 100 points off its edge, does not.
+    eat->reset();
+    eat->biteAt({320.0f, 480.0f + 141.0f + EatSprite::kBiteRadius - 20.0f});
+    EXPECT_GT(eat->getEatenFraction(), 0.0f);
+    eat->reset();
+    EXPECT_TRUE(eat->biteAt({320.0f + 141.0f, 480.0f + 141.0f}));
+    EXPECT_EQ(eat->getEatenFraction(), 0.0f);
+}
+
 TEST_F(EatSpriteTest, TakesOnlyTouchesThatBeginOnItsPicturesWhileShown) {
     addPicture(320.0f, 480.0f, 200, 200);
     tap(320.0f, 480.0f);
