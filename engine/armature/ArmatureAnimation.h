@@ -55,6 +55,7 @@ public:
     /// The one movement-event callback; a later call replaces it, an empty
     /// function clears it. Safe to replace or clear from inside the callback.
     void setMovementEventCallFunc(MovementEventCallback callback) { eventCallback = std::move(callback); }
+    const MovementEventCallback& getMovementEventCallFunc() const { return eventCallback; }
 
     /// Advances by `dt` seconds (the armature's update calls this).
     void update(float dt);

@@ -1,0 +1,53 @@
+#include "game/app/LoadingLayer.h"
+
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Sequence.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureAnimation.h"
+#include "engine/armature/ArmatureDataManager.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/scene/ColorLayer.h"
+#include "framework/RWVisibleRect.h"
+#include "game/eating/AnimaLayer.h"
+#include "game/flow/BaseScene.h"
+#include "game/flow/GameControl.h"
+
+using namespace engine;
+
+LoadingLayer* LoadingLayer::create() { return createInit<LoadingLayer>(); }
+
+bool LoadingLayer::init() {
+    if (!BaseStepLayer::init()) return false;
+    addChild(ColorLayer::create(Color4B(255, 125, 1, 255), 9999, 9999), 0);
+
+    ArmatureDataManager::getInstance()->addArmatureFileInfo("bwick/bwick.ExportJson");
+    Armature* logo = Armature::create("bwick");
+    if (logo) {
+        logo->setScale(0.6f);
+        namespaceRW::RWVisibleRect::setPosition(logo, 320, 640, false, false, false, false);
+        logo->getAnimation()->playWithIndex(0);
+        addChild(logo, 0);
+    }
+    AudioEngine::getInstance()->playEffect("bwick/loading.mp3", false, 1.0f, 0.0f, 1.0f);
+    if (!logo) return true;  // without its logo the screen waits, as it would for an endless animation
+
+    logo->getAnimation()->setMovementEventCallFunc([this](Armature*, MovementEventType type, const std::string&) {
+        if (type != MovementEventType::COMPLETE) return;
+        runAction(Sequence::create(
+            DelayTime::create(0.2f), CallFunc::create([this] {
+                runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([] {
+                                               ArmatureDataManager* data = ArmatureDataManager::getInstance();
+                                               data->addArmatureFileInfo("npc1/NewAnimation1.ExportJson");
+                                               data->addArmatureFileInfo("npc2/NewAnimation2.ExportJson");
+                                               data->addArmatureFileInfo("npc3/NewAnimation3.ExportJson");
+                                               GameControl::getInstance()->setNextScene(
+                                                   BaseScene::create(AnimaLayer::create()));
+                                               GameControl::getInstance()->change(false, true);
+                                           })));
+            })));
+    });
+    return true;
+}
+
+void LoadingLayer::onEnterTransitionDidFinish() { BaseStepLayer::onEnterTransitionDidFinish(); }

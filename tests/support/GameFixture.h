@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "tests/support/EngineFixture.h"
+
+namespace android {
+class DesktopJavaSide;
+}
+namespace engine {
+class Node;
+}
+
+namespace testing_support {
+
+/// The engine fixture plus what a game test needs: the generated assets as the
+/// first search path, a fresh temporary writable folder and storage root, the
+/// desktop Java side answering the game's Java calls, a seeded generator, the
+/// recording audio backend, and the game's singletons reset between tests.
+class GameFixture : public EngineFixture {
+protected:
+    GameFixture();
+    ~GameFixture() override;
+    void SetUp() override;
+    void TearDown() override;
+
+    /// The screen (first child) of the running scene; during a fade, of its incoming scene.
+    engine::Node* runningScreen() const;
+    /// True when the recording audio backend saw `call` ("playEffect", …) with `path`.
+    bool audioPlayed(const std::string& call, const std::string& path) const;
+
+    std::string writable;  ///< ends with "/"
+    std::string storage;
+    std::unique_ptr<android::DesktopJavaSide> javaSide;
+};
+
+}  // namespace testing_support
