@@ -458,6 +458,7 @@ void mound(Painter& p, const Picture& pic, double w, double h) {
         p.ellipse(w * (0.2 + 0.6 * hash01(11, i)), h * (0.4 + 0.4 * hash01(12, i)), 3, 3);
         p.fill(pic.b, 0.6);
     }
+    p.label(pic.label);
 }
 
 void puddle(Painter& p, const Picture& pic, double w, double h) {
@@ -468,6 +469,7 @@ void puddle(Painter& p, const Picture& pic, double w, double h) {
         p.ellipse(w * (0.2 + 0.6 * hash01(21, i)), h * (0.3 + 0.4 * hash01(22, i)), 4, 4);
         p.stroke(kWhite, 2, 0.8);
     }
+    p.label(pic.label);
 }
 
 void yolk(Painter& p, const Picture& pic, double w, double h) {
@@ -533,6 +535,7 @@ void plate(Painter& p, const Picture& pic, double w, double h) {
     p.blob(pic.a, 0, h, 4);
     p.ellipse(w / 2, h / 2, w * 0.34, h * 0.28);
     p.stroke(pic.b, 3, 0.7);
+    p.label(pic.label);
 }
 
 void powderBox(Painter& p, const Picture& pic, double w, double h) {
@@ -580,7 +583,7 @@ void sugarPile(Painter& p, const Picture& pic, double w, double h) {
         p.ellipse(w * (0.2 + 0.6 * hash01(31, i)), h * (1.0 - 0.6 * fill * hash01(32, i)), 2, 2);
         p.fill(rgb(0xc8d8e8));
     }
-    (void)pic;
+    p.label(pic.label);
 }
 
 void spoon(Painter& p, const Picture& pic, double w, double h) {
@@ -694,6 +697,7 @@ void batterTop(Painter& p, const Picture& pic, double w, double h) {
         p.fill(pic.a, 1.0, true);
         p.stroke(darker(pic.a, 0.2), 2);
     }
+    p.label(pic.label);
 }
 
 void batterInBowl(Painter& p, const Picture& pic, double w, double h) {
@@ -702,6 +706,7 @@ void batterInBowl(Painter& p, const Picture& pic, double w, double h) {
     p.ellipse(w / 2, h * 0.55, w * 0.46 * (0.4 + 0.6 * left), h * 0.38 * (0.4 + 0.6 * left));
     p.fillRadial(lighter(pic.a, 0.25), pic.a, w * 0.45, h * 0.45, w * 0.5, true);
     p.stroke(darker(pic.a, 0.2), 3);
+    p.label(pic.label);
 }
 
 void batterInCup(Painter& p, const Picture& pic, double w, double h) {
@@ -851,6 +856,7 @@ void bakedCupcake(Painter& p, const Picture& pic, double w, double h) {
     cairo_restore(p.cr());
     cakeDome(p, pic.a, w * 0.06, h * 0.06, w * 0.88, h * 0.42);
     p.gloss(w * 0.35, h * 0.2, w * 0.12, h * 0.05, 0.35);
+    p.label(pic.label);
 }
 
 void cakeTop(Painter& p, const Picture& pic, double w, double h) {

@@ -131,25 +131,25 @@ void mixing(Table& t) {
             t.add(d + "pour/" + s.name + "_" + std::to_string(i) + ".png", s.w, 220, Art::Stream, s.c, s.c, "", i);
         }
     }
-    t.add(d + "bowl/flour.png", 230, 90, Art::Mound, rgb(0xfaf4e8), rgb(0xd8c8b0), "");
-    t.add(d + "bowl/soda.png", 220, 80, Art::Puddle, rgb(0xbfe8ff), kWhite, "");
-    t.add(d + "bowl/Vanilla.png", 120, 50, Art::Puddle, rgb(0x8a5a2a), kWhite, "");
-    t.add(d + "bowl/baking powder.png", 160, 70, Art::Mound, rgb(0xffffff), rgb(0xd0d8e8), "");
-    t.add(d + "bowl/sugar.png", 160, 70, Art::Mound, rgb(0xf8fbff), rgb(0xb0c8e0), "");
+    t.add(d + "bowl/flour.png", 230, 90, Art::Mound, rgb(0xfaf4e8), rgb(0xd8c8b0), "flour");
+    t.add(d + "bowl/soda.png", 220, 80, Art::Puddle, rgb(0xbfe8ff), kWhite, "soda");
+    t.add(d + "bowl/Vanilla.png", 120, 50, Art::Puddle, rgb(0x8a5a2a), kWhite, "vanilla");
+    t.add(d + "bowl/baking powder.png", 160, 70, Art::Mound, rgb(0xffffff), rgb(0xd0d8e8), "powder");
+    t.add(d + "bowl/sugar.png", 160, 70, Art::Mound, rgb(0xf8fbff), rgb(0xb0c8e0), "sugar");
     t.add(d + "bowl/egg.png", 90, 80, Art::Yolk, kSun, kSun, "", 0, "the yolk; anchored (0.5, 1)");
     t.add(d + "bowl/egg2.png", 100, 120, Art::EggCrack, kCream, kCream, "", 1);
     t.add(d + "bowl/egg3.png", 100, 120, Art::EggCrack, kCream, kCream, "", 2);
     t.add(d + "ingredients/bowl2_2.png", 200, 90, Art::EggDish, rgb(0xbfe8ff), kWhite, "eggs", 0,
           "at least 130 wide: the eggs sit at the centre +/- 30 and -25");
     t.add(d + "ingredients/egg1.png", 60, 76, Art::Egg, rgb(0xfff1dc), kWhite, "");
-    t.add(d + "ingredients/The plate.png", 220, 70, Art::Plate, kWhite, kSky, "");
+    t.add(d + "ingredients/The plate.png", 220, 70, Art::Plate, kWhite, kSky, "plate");
     t.add(d + "ingredients/baking powder.png", 130, 110, Art::PowderBox, rgb(0xff6b6b), kWhite, "Powder");
     t.add(d + "ingredients/butter.png", 130, 80, Art::Butter, rgb(0xffe680), kWhite, "Butter");
     t.add(d + "ingredients/bowl1_2.png", 200, 130, Art::Bowl, rgb(0x9fdcff), kWhite, "", 0,
           "the sugar bowl; its bounding box is the scoop area");
     t.add(d + "ingredients/bowl1_1.png", 200, 130, Art::Bowl, rgb(0x9fdcff), kWhite, "sugar", 1, "its front");
     for (int i = 1; i <= 3; ++i) {
-        t.add(d + "ingredients/sugar_" + std::to_string(i) + ".png", 170, 70, Art::SugarPile, kWhite, kWhite, "", i,
+        t.add(d + "ingredients/sugar_" + std::to_string(i) + ".png", 170, 70, Art::SugarPile, kWhite, kWhite, "sugar", i,
               "the pile at the start, after one and after two scoops");
     }
     t.add(d + "ingredients/spoon_1.png", 125, 131, Art::Spoon, kSteel, kWhite, "", 0,
@@ -177,10 +177,11 @@ void flavourPictures(Table& t) {
               "a carousel page (the carousel is 700 high)");
         t.add(f.choosePoint(), 360, 100, Art::NamePlate, darker(f.batter, 0.25), kWhite, f.title, 0,
               "shown at scale 0.5 at the page's bottom centre");
-        t.add(f.downButter(), 360, 130, Art::BatterTop, f.batter, kWhite, "", 0);
+        t.add(f.downButter(), 360, 130, Art::BatterTop, f.batter, kWhite, f.title + " batter", 0);
         t.add(f.onButter(), 360, 130, Art::BatterTop, f.batter, kWhite, "", 1);
         for (int k = 1; k <= 3; ++k) {
-            t.add(formatPath(f.downFlavor(), k), 360, 130, Art::BatterTop, f.batter, kWhite, "", 10 * k,
+            t.add(formatPath(f.downFlavor(), k), 360, 130, Art::BatterTop, f.batter, kWhite,
+                  f.title + " batter " + std::to_string(k), 10 * k,
                   "clipped by the bowl's alpha");
             t.add(formatPath(f.onFlavor(), k), 360, 130, Art::BatterTop, f.batter, kWhite, "", 10 * k + 1);
         }
@@ -195,7 +196,8 @@ void flavourPictures(Table& t) {
             t.add(f.juiceinBowlPath(), 200, 80, Art::Puddle, f.juice, kWhite, "");
         }
         for (int k = 1; k <= 6; ++k) {
-            t.add(formatPath(f.pourInbowlPath(), k), 230, 110, Art::BatterInBowl, f.batter, kWhite, "", k,
+            t.add(formatPath(f.pourInbowlPath(), k), 230, 110, Art::BatterInBowl, f.batter, kWhite,
+                  f.title + " " + std::to_string(k), k,
                   "centred at (133.5, 129) in the pouring bowl");
         }
         for (int k = 1; k <= 4; ++k) {
@@ -205,8 +207,8 @@ void flavourPictures(Table& t) {
             t.add(formatPath(f.pourInpanPath(), k), 100, 56, Art::BatterInCup, f.batter, kWhite, "", k,
                   "1: a first layer, 2: a full cup; sits on a 116-wide tray cup");
         }
-        t.add(f.bakeEndCake(), 116, 110, Art::BakedCupcake, f.cake, kCupColours[i % 8], "", 0);
-        Picture& top = t.add(f.decCake(), 296, 140, Art::CakeTop, f.cake, kWhite, "", n,
+        t.add(f.bakeEndCake(), 116, 110, Art::BakedCupcake, f.cake, kCupColours[i % 8], f.title, 0);
+        Picture& top = t.add(f.decCake(), 296, 140, Art::CakeTop, f.cake, kWhite, f.title + " cake", n,
                              "centred at (158, 194) of the 316 x 226 cup; real transparency (bitten away)");
         (void)top;
     }
@@ -226,10 +228,10 @@ void pansAndCups(Table& t) {
     for (int k = pans.startIndex; k <= pans.endIndex; ++k) {
         const Rgb c = kCupColours[k % 8];
         const std::string n = "cup " + std::to_string(k);
-        t.add(formatPath(pans.decPath, k), 116, 100, Art::PaperCup, c, kWhite, "", k,
+        t.add(formatPath(pans.decPath, k), 116, 100, Art::PaperCup, c, kWhite, n, k,
               "numbered by list position from 0; centred on a pan hole (116 x 41) or a tray spot");
         t.add("PNG/decoration/Paper cups/paper-cups_" + std::to_string(k) + ".png", 316, 226, Art::PaperCup, c,
-              kWhite, "", k,
+              kWhite, n, k,
               "316 x 226: the cake sits at (158, 194) and the cream at (w/2, 260); numbered by list position");
         t.icon(formatPath(pans.iconPath, k), 96, 96, Art::PaperCup, c, lighter(c, 0.6), n, k,
                "list icon, at most 104 high");
@@ -277,7 +279,8 @@ void icing(Table& t) {
     const Category& cream = categories()[7];
     for (int k = cream.startIndex; k <= cream.endIndex; ++k) {
         const int i = (k - cream.startIndex) % 8;
-        t.add(formatPath(cream.decPath, k), 280, 190, Art::CreamSwirl, kCreamColours[i], kAccents[i % 6], "", i,
+        t.add(formatPath(cream.decPath, k), 280, 190, Art::CreamSwirl, kCreamColours[i], kAccents[i % 6],
+              std::string(kCreamNames[i]) + " cream", i,
               "centred at (158, 260) of the cup; its bounding box is the piping area; real transparency (bitten "
               "away)");
         t.icon(formatPath(cream.iconPath, k), 96, 96, Art::CreamSwirl, kCreamColours[i], lighter(kCreamColours[i], 0.5),
