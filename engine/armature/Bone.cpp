@@ -76,8 +76,8 @@ void Bone::addDisplay(Node* node, int index) {
     } else {
         Node* old = displays[static_cast<size_t>(index)];
         displays[static_cast<size_t>(index)] = node;
-        if (old == displayNode && old && old->getParent() == this) {
-            removeChild(old, false);
+        if (old && old == displayNode) {
+            if (old->getParent() == this) removeChild(old, false);
             displayNode = nullptr;
         }
         safeRelease(old);

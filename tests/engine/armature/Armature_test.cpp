@@ -393,4 +393,29 @@ TEST_F(ArmatureTest, ABoneRemovedByTheGameIsNoDanglingPart) {
     EXPECT_NEAR(box.getMaxX(), 120.0f, 1e-3f);  // the arm and hand left the box with it
 }
 
+TEST_F(ArmatureTest, ADisplayCanBeReplacedOrAdded) {
+    Armature* a = makeHero();
+    ASSERT_NE(a, nullptr);
+    Bone* arm = a->getBone("arm");
+    Node* old = arm->getDisplayRenderNode();
+    old->retain();
+    Skin* bigger = Skin::create("parts/body.png");
+    arm->addDisplay(bigger, 0);  // the shown entry: the new node shows at once
+    EXPECT_EQ(arm->getDisplayRenderNode(), bigger);
+    EXPECT_EQ(old->getParent(), nullptr);
+    old->release();
+    Skin* extra = Skin::create("parts/hand.png");
+    arm->addDisplay(extra, -1);  // appended
+    EXPECT_EQ(arm->getDisplayCount(), 3u);
+    arm->changeDisplayWithIndex(2, false);
+    EXPECT_EQ(arm->getDisplayRenderNode(), extra);
+    // A display the game took off the bone itself is put back when shown again.
+    extra->removeFromParent();
+    arm->addDisplay(nullptr, 2);
+    EXPECT_EQ(arm->getDisplayRenderNode(), nullptr);
+    arm->changeDisplayWithIndex(0, false);
+    EXPECT_EQ(arm->getDisplayRenderNode(), bigger);
+    EXPECT_EQ(bigger->getParent(), arm);
+}
+
 }  // namespace
