@@ -1654,12 +1654,20 @@ void particle(Painter& p, const Picture& pic, double w, double h) {
 void bodyPart(Painter& p, const Picture& pic, double w, double h) {
     switch (pic.variant) {
         case 0:
+            // A shirt with a round collar, a heart on the chest and a hem.
             p.roundRect(w * 0.06, h * 0.04, w * 0.88, h * 0.92, w * 0.3);
             p.blob(pic.b, 0, h, 4);
-            p.ellipse(w / 2, h * 0.55, w * 0.12, w * 0.12);
-            p.fill(kWhite, 0.8);
-            p.roundRect(w * 0.2, h * 0.75, w * 0.6, h * 0.12, 8);
-            p.fill(darker(pic.b, 0.2));
+            p.polygon({w * 0.3, h * 0.04, w * 0.5, h * 0.2, w * 0.38, h * 0.26, w * 0.24, h * 0.1});
+            p.fill(kWhite, 1.0, true);
+            p.stroke(darker(pic.b, 0.3), 2);
+            p.polygon({w * 0.7, h * 0.04, w * 0.5, h * 0.2, w * 0.62, h * 0.26, w * 0.76, h * 0.1});
+            p.fill(kWhite, 1.0, true);
+            p.stroke(darker(pic.b, 0.3), 2);
+            p.heart(w * 0.5, h * 0.52, w * 0.22);
+            p.fill(kWhite, 0.85);
+            p.roundRect(w * 0.1, h * 0.8, w * 0.8, h * 0.1, 8);
+            p.fill(darker(pic.b, 0.15));
+            p.gloss(w * 0.25, h * 0.4, w * 0.06, h * 0.12, 0.3);
             break;
         case 1:
             p.roundRect(w * 0.2, 0, w * 0.6, h * 0.8, w * 0.25);
