@@ -46,12 +46,25 @@ bool globMatches(const std::string& pattern) {
 
 ScriptRunner::ScriptRunner(const Definition& definition) : def(definition) {}
 
+bool ScriptRunner::needsFrames(const ScriptCommand& command) {
+    static const char* const kAfterTheEnd[] = {"expect-log", "expect-no-log", "expect-file", "expect-screen",
+                                               "shot", "camera-picture", "quit"};
+    for (const char* name : kAfterTheEnd) {
+        if (command.name == name) return false;
+    }
+    return true;
+}
+
 ScriptRunner::Outcome ScriptRunner::run(const Script& script) {
-    logMark = def.log ? def.log->size() : 0;
     for (const ScriptCommand& command : script.commands) {
         current = &command;
-        if (!execute(command, script) || failed) break;
-        if (ended) break;
+        if (quitRequested) break;
+        // Once the game has ended only what it left behind can still be checked.
+        if (ended && needsFrames(command)) {
+            fail("the game ended before this command");
+            break;
+        }
+        if (!execute(command, script) && failed) break;
     }
     return failed ? Outcome::FAILED : Outcome::COMPLETED;
 }
@@ -191,11 +204,11 @@ bool ScriptRunner::execute(const ScriptCommand& c, const Script& script) {
         return true;
     }
     if (name == "expect-log") {
-        if (!def.log->containsSince(logMark, a[0])) return fail("no log line contains \"" + a[0] + "\"");
+        if (!def.log->containsSince(0, a[0])) return fail("no log line contains \"" + a[0] + "\"");
         return true;
     }
     if (name == "expect-no-log") {
-        if (def.log->containsSince(logMark, a[0])) return fail("a log line contains \"" + a[0] + "\"");
+        if (def.log->containsSince(0, a[0])) return fail("a log line contains \"" + a[0] + "\"");
         return true;
     }
     if (name == "expect-file") {
@@ -221,7 +234,7 @@ bool ScriptRunner::execute(const ScriptCommand& c, const Script& script) {
         return true;
     }
     if (name == "quit") {
-        ended = true;
+        quitRequested = true;
         return true;
     }
     return fail("unknown command " + name);

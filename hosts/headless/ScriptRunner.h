@@ -26,6 +26,7 @@ public:
         HostSession* session = nullptr;
         /// Draws the frames and takes the screenshots; null takes none.
         engine::Renderer* renderer = nullptr;
+        /// Every line since the host started; the start-up's lines count for the log expectations.
         HostLog* log = nullptr;
         /// Where `shot` writes (absolute).
         std::string shotsFolder;
@@ -40,12 +41,15 @@ public:
     explicit ScriptRunner(const Definition& definition);
 
     /// Runs every command in order. FAILED (with the report written) at the
-    /// first unmet expectation, at a command that cannot be carried out, or
-    /// when the time limit is reached; COMPLETED at the end, at `quit`, or when
-    /// the game ends itself.
+    /// first unmet expectation, at a command that cannot be carried out, when
+    /// the time limit is reached, or when the game ended itself and a later
+    /// command needs frames; COMPLETED at the end or at `quit`. After the game
+    /// has ended, log, file and screen expectations and `shot` still run.
     Outcome run(const Script& script);
 
 private:
+    /// False for the commands that only look at what is there (they may follow the game's end).
+    static bool needsFrames(const ScriptCommand& command);
     bool execute(const ScriptCommand& command, const Script& script);
     /// Runs `frames` frames; false when the time limit was hit (after reporting) or the game ended.
     bool stepFrames(long frames);
@@ -55,9 +59,9 @@ private:
 
     Definition def;
     const ScriptCommand* current = nullptr;
-    size_t logMark = 0;
     bool failed = false;
     bool ended = false;
+    bool quitRequested = false;
 };
 
 }  // namespace hosts

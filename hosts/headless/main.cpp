@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/render/HeadlessGLContext.h"
 #include "engine/render/Renderer.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
         logStream = logFile.get();
     }
     hosts::HostLog log(logStream);
+    engine::log("headless: script %s, frame %dx%d", options.script.c_str(), options.frameWidth, options.frameHeight);
 
     std::string shots = hosts::absolutePath(options.shots.empty() ? "." : options.shots);
     std::error_code ec;

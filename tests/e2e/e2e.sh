@@ -36,6 +36,20 @@ case "$case_name" in
       grep -qF "$want" "$work/err.txt" || { cat "$work/err.txt" >&2; fail "the report lacks '$want'"; }
     done
     [ ! -e "$work/shots/never.png" ] || fail "the script went on after the failed expectation"
+    # Each command that can fail, with the reason its report must give.
+    while IFS='|' read -r command reason; do
+      printf 'wait 0.2\n%s\n' "$command" >"$work/one.script"
+      expect_status 1 "$HEADLESS" --script "$work/one.script" "${folders[@]}"
+      grep -qF "$reason" "$work/err.txt" || { cat "$work/err.txt" >&2; fail "'$command' did not report '$reason'"; }
+    done <<'CASES'
+wait-screen NoSuchLayer 0.5|the screen NoSuchLayer did not show within 0.5 s
+expect-log "never written"|no log line contains "never written"
+expect-no-log "headless: script"|a log line contains "headless: script"
+expect-file storage:nothing/*.png|no file matches storage:nothing/*.png
+expect-file writable:nothing.png|no file matches writable:nothing.png
+tap-widget no_such_widget|no visible node named no_such_widget
+album-pick picture.png|the album was not waiting for a picture
+CASES
     ;;
   time-limit)
     printf 'wait 5\nshot late.png\n' >"$work/long.script"
