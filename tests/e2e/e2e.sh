@@ -79,7 +79,9 @@ CASES
       exit 77
     fi
     # An 800x600 screen makes the window scale down to 380x570; its centre is the design centre.
-    SDL_VIDEODRIVER=x11 expect_status 0 xvfb-run -a -s "-screen 0 800x600x24" "$DESKTOP" "${folders[@]}" \
+    # The X and D-Bus client libraries keep a few allocations to the end of the
+    # process; a sanitizer build would report them as ours.
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_VIDEODRIVER=x11 expect_status 0 xvfb-run -a -s "-screen 0 800x600x24" "$DESKTOP" "${folders[@]}" \
       --frames 40 --screenshot "$work/window.png" --test-input "$SCRIPTS/desktop.input"
     for want in "desktop: window 380x570" \
                 "desktop test: touch 0 began at (320, 480)" "desktop test: touch 0 ended at (320, 480)" \
