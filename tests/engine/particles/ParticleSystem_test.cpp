@@ -184,6 +184,50 @@ const FollowCase kFollowCases[] = {
 INSTANTIATE_TEST_SUITE_P(ParticleSystem, ParticleFollow, ::testing::ValuesIn(kFollowCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct MotionCase {
+    const char* name;
+    Keys keys;
+    /// Where the one particle is 1 s after its birth (60 updates), ± tolerance.
+    Vec2 expected;
+    float tolerance;
+};
+
+void PrintTo(const MotionCase& c, std::ostream* os) { *os << c.name; }
+
+class ParticleMotion : public ParticleSystemTest, public ::testing::WithParamInterface<MotionCase> {};
+
+// One particle from an emitter at the origin; the first step gives birth to it.
+TEST_P(ParticleMotion, MovesAsTheKeysSay) {
+    Keys keys = {{"maxParticles", 1}, {"emissionRate", 60}, {"particleLifespan", 2}, {"positionType", 2}};
+    for (const auto& [k, v] : GetParam().keys) keys[k] = v;
+    ParticleSystem* p = make(keys);
+    ASSERT_NE(p, nullptr);
+    scene->addChild(p);
+    step();
+    ASSERT_EQ(p->getParticleCount(), 1u);
+    step(60);
+    const Vec2 at = p->getParticlePositionsInParentSpace().front();
+    EXPECT_NEAR(at.x, GetParam().expected.x, GetParam().tolerance);
+    EXPECT_NEAR(at.y, GetParam().expected.y, GetParam().tolerance);
+}
+
+// Gravity integrates once per step (velocity first), so 1 s of g moves 0.5083 g, not 0.5 g.
+const MotionCase kMotionCases[] = {
+    {"AngleZeroIsRight", {{"angle", 0}, {"speed", 50}}, {50.0f, 0.0f}, 1e-3f},
+    {"AngleIsCounterClockwiseFromX", {{"angle", 90}, {"speed", 100}}, {0.0f, 100.0f}, 1e-3f},
+    {"NegativeGravityFalls", {{"gravityy", -100}}, {0.0f, -50.83f}, 0.01f},
+    // Born on the emitter, the particle has no radial direction in its first step.
+    {"RadialAccelerationPushesAway", {{"angle", 0}, {"speed", 10}, {"radialAcceleration", 100}},
+     {10.0f + 49.17f, 0.0f}, 0.01f},
+    {"TangentialAccelerationIsCounterClockwise", {{"angle", 0}, {"speed", 100}, {"tangentialAcceleration", 100}},
+     {100.0f, 50.0f}, 12.0f},
+    {"RadiusModeTurnsAndShrinks",
+     {{"emitterType", 1}, {"maxRadius", 100}, {"minRadius", 0}, {"angle", 0}, {"rotatePerSecond", 90}},
+     {0.0f, 50.0f}, 1e-2f},
+};
+INSTANTIATE_TEST_SUITE_P(ParticleSystem, ParticleMotion, ::testing::ValuesIn(kMotionCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ParticleSystemTest, MovingToAnotherParentRestartsTheUpdate) {
     ParticleSystem* p = make(stillKeys(2));
     ASSERT_NE(p, nullptr);
