@@ -14,7 +14,8 @@ namespace engine {
 
 class Armature;
 
-/// Plays an armature's movements. Owned by its armature (`getAnimation()`),
+/// Plays an armature's movements. Owned by its armature (`getAnimation()`) and
+/// only valid as long as it; do not keep it beyond the armature's life. It is
 /// advanced once per frame by the armature's scheduler update while the
 /// armature is running; time is in frames at the file's frame rate.
 class ArmatureAnimation : public Ref {

@@ -53,6 +53,8 @@ public:
     void addDisplay(Node* node, int index);
 
     /// The user scale factors (1 unless set); drawn scale = setup × animated × user.
+    /// Node's two-argument setScale is not virtual: through a Node pointer use
+    /// setScale(s) or setScaleX/Y, or the next frame's pose overwrites the scale.
     void setScale(float scale) override;
     void setScale(float sx, float sy);
     void setScaleX(float sx) override;
