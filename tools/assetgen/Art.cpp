@@ -729,23 +729,34 @@ void oven(Painter& p, const Picture& pic, double w, double h) {
     // Variant 0: switch at (436, 197) and light at (199, 260), y up. Variant 1: switch at (355, 299).
     p.roundRect(4, 4, w - 8, h - 8, w * 0.07);
     p.blob(pic.a, 0, h, std::max(2.0, w / 90.0));
+    // Fractions of the full-size pictures (520 x 420 and 440 x 360), so icons scale the same layout.
+    const double sx = w * (pic.variant == 0 ? 436.0 / 520.0 : 355.0 / 440.0);
+    const double sy = h * (1.0 - (pic.variant == 0 ? 197.0 / 420.0 : 299.0 / 360.0));
     p.roundRect(w * 0.06, h * 0.12, w * 0.7, h * 0.7, w * 0.046);
     p.fillVertical(darker(pic.a, 0.5), darker(pic.a, 0.3), h * 0.12, h * 0.82, true);
     p.stroke(darker(pic.a, 0.55), 5);
     p.roundRect(w * 0.8, h * 0.12, w * 0.15, h * 0.7, 16);
     p.fill(lighter(pic.a, 0.3));
-    // Fractions of the full-size pictures (520 x 420 and 440 x 360), so icons scale the same layout.
-    const double sx = w * (pic.variant == 0 ? 436.0 / 520.0 : 355.0 / 440.0);
-    const double sy = h * (1.0 - (pic.variant == 0 ? 197.0 / 420.0 : 299.0 / 360.0));
     p.ellipse(sx, sy, w * 0.058, w * 0.058);
     p.stroke(darker(pic.a, 0.5), std::max(2.0, w / 130.0));
+    // Buttons on the panel, kept clear of the switch (below it when the switch sits high).
+    const double first = sy / h < 0.4 ? sy / h + 0.14 : 0.2;
     for (int i = 0; i < 3; ++i) {
-        p.roundRect(w * 0.83, h * (0.2 + 0.1 * i), w * 0.09, h * 0.05, w * 0.012);
+        p.roundRect(w * 0.83, h * (first + 0.1 * i), w * 0.09, h * 0.05, w * 0.012);
         p.fill(pic.b);
     }
-    p.roundRect(w * 0.1, h * 0.88, w * 0.15, h * 0.08, 8);
+    // Dial marks around the switch, a door handle and little feet.
+    for (int i = 0; i < 8; ++i) {
+        const double ang = (-120.0 + i * 240.0 / 7.0 - 90.0) * M_PI / 180.0;
+        p.line(sx + std::cos(ang) * w * 0.068, sy + std::sin(ang) * w * 0.068, sx + std::cos(ang) * w * 0.08,
+               sy + std::sin(ang) * w * 0.08, darker(pic.a, 0.5), std::max(1.5, w / 260.0));
+    }
+    p.roundRect(w * 0.68, h * 0.3, w * 0.035, h * 0.34, w * 0.015);
+    p.blob(kSteel, h * 0.3, h * 0.64, std::max(1.5, w / 260.0));
+    p.gloss(w * 0.2, h * 0.2, w * 0.1, h * 0.03, 0.25);
+    p.roundRect(w * 0.1, h * 0.9, w * 0.12, h * 0.08, w * 0.015);
     p.fill(darker(pic.a, 0.4));
-    p.roundRect(w * 0.6, h * 0.88, w * 0.15, h * 0.08, 8);
+    p.roundRect(w * 0.78, h * 0.9, w * 0.12, h * 0.08, w * 0.015);
     p.fill(darker(pic.a, 0.4));
     p.text(pic.label, w * 0.4, h * 0.07, std::min(22.0, h * 0.05), kWhite, true, false, w * 0.6);
 }
