@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 
 #include "engine/base/Log.h"
@@ -26,9 +27,16 @@ bool toInt(const engine::Value& value, int& out) {
         case engine::Value::Type::FLOAT:
         case engine::Value::Type::DOUBLE:
         case engine::Value::Type::STRING: {
+            double d = value.asDouble();
+            if (value.getType() == engine::Value::Type::STRING) {
+                // The whole text must be the number ("many" is not 0).
+                const std::string text = value.asString();
+                char* end = nullptr;
+                d = std::strtod(text.c_str(), &end);
+                if (text.empty() || *end != '\0') return false;
+            }
             // The engine's own conversion of an out-of-range double is undefined.
-            const double d = value.asDouble();
-            if (!std::isfinite(d) || d < double(INT_MIN) || d > double(INT_MAX)) return false;
+            if (!std::isfinite(d) || d != std::floor(d) || d < double(INT_MIN) || d > double(INT_MAX)) return false;
             out = static_cast<int>(d);
             return true;
         }
