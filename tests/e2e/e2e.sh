@@ -23,7 +23,11 @@ expect_status() {  # expect_status WANT CMD...
 case "$case_name" in
   startup)
     expect_status 0 "$HEADLESS" --script "$SCRIPTS/startup.script" --shots "$work/shots" "${folders[@]}" --seed 7
-    "$PNG_CHECK" "$work/shots/startup.png" || fail "the first screen's screenshot is blank"
+    "$PNG_CHECK" "$work/shots/logo.png" "$work/shots/intro.png" "$work/shots/title.png" || fail "a blank screenshot"
+    ;;
+  dialog)
+    expect_status 0 "$HEADLESS" --script "$SCRIPTS/dialog.script" --shots "$work/shots" "${folders[@]}" --seed 3
+    "$PNG_CHECK" "$work/shots/dialog.png" || fail "the dialog's screenshot is blank"
     ;;
   input)
     expect_status 0 "$HEADLESS" --script "$SCRIPTS/input.script" --shots "$work/shots" "${folders[@]}"
@@ -32,7 +36,7 @@ case "$case_name" in
   failing)
     expect_status 1 "$HEADLESS" --script "$SCRIPTS/failing.script" --shots "$work/shots" "${folders[@]}"
     for want in "FAILED: expected the screen NoSuchLayer" "command:   expect-screen NoSuchLayer" "line:      3" \
-                "game time:" "screen:    StandInScreen" "last log lines:"; do
+                "game time:" "screen:    LoadingLayer" "last log lines:"; do
       grep -qF "$want" "$work/err.txt" || { cat "$work/err.txt" >&2; fail "the report lacks '$want'"; }
     done
     [ ! -e "$work/shots/never.png" ] || fail "the script went on after the failed expectation"
@@ -71,7 +75,9 @@ CASES
       expect_status 0 "$HEADLESS" --script "$SCRIPTS/startup.script" --shots "$work/$run" \
         --writable "$work/$run-writable" --storage "$work/$run-storage" --seed 42
     done
-    cmp "$work/a/startup.png" "$work/b/startup.png" || fail "two runs with one seed drew different screenshots"
+    for shot in logo intro title; do
+      cmp "$work/a/$shot.png" "$work/b/$shot.png" || fail "two runs with one seed drew different $shot screenshots"
+    done
     ;;
   desktop)
     if ! command -v xvfb-run >/dev/null || ! command -v Xvfb >/dev/null; then
