@@ -23,7 +23,7 @@ namespace testing_support {
 /// Movements: "wave" (12 frames, loops, keys arm and btn's scale ×2),
 /// "once" (6 frames, plays once, body rises 12), "blink" (12 frames, loops,
 /// keys only body), "swap" (12 frames, arm shows display 1 at frame 0 and 0 at 6),
-/// "blend" (8 frames, durationTo 4, body at +20 x).
+/// "blend" (8 frames, durationTo 4, body at +20 x), "fade" (12 frames, once, body's opacity 0 → 255).
 inline const char* kHeroJson = R"({
   "version": 1, "frameRate": 30,
   "armatures": [{"name": "hero", "bones": [
@@ -45,7 +45,9 @@ inline const char* kHeroJson = R"({
     {"name": "swap", "duration": 12, "bones": [
       {"name": "arm", "frames": [{"frame": 0, "displayIndex": 1}, {"frame": 6, "displayIndex": 0}, {"frame": 12}]}]},
     {"name": "blend", "duration": 8, "loop": false, "durationTo": 4, "bones": [
-      {"name": "body", "frames": [{"frame": 0, "x": 20}]}]}
+      {"name": "body", "frames": [{"frame": 0, "x": 20}]}]},
+    {"name": "fade", "duration": 12, "loop": false, "bones": [
+      {"name": "body", "frames": [{"frame": 0, "opacity": 0}, {"frame": 12, "opacity": 255}]}]}
   ]}]
 })";
 

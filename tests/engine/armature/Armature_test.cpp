@@ -82,7 +82,7 @@ TEST_F(ArmatureTest, BuildsTheSkeletonAsNodes) {
     Vec2 world = skin->convertToWorldSpace(Vec2{0.0f, 5.0f});
     EXPECT_NEAR(world.x, 100.0f + 30.0f, 1e-3f);
     EXPECT_NEAR(world.y, 200.0f, 1e-3f);
-    EXPECT_EQ(a->getAnimation()->getMovementCount(), 5u);
+    EXPECT_EQ(a->getAnimation()->getMovementCount(), 6u);
 }
 
 TEST_F(ArmatureTest, AnUnknownNameGivesNullAndOneLogLine) {
@@ -416,6 +416,25 @@ TEST_F(ArmatureTest, ADisplayCanBeReplacedOrAdded) {
     arm->changeDisplayWithIndex(0, false);
     EXPECT_EQ(arm->getDisplayRenderNode(), bigger);
     EXPECT_EQ(bigger->getParent(), arm);
+}
+
+TEST_F(ArmatureTest, OpacityKeysFadeTheBoneWithItsChildrenAndTheArmatureFadesAll) {
+    Armature* a = makeHero();
+    ASSERT_NE(a, nullptr);
+    Node* bodySkin = a->getBone("body")->getDisplayRenderNode();
+    Node* handSkin = a->getBone("hand")->getDisplayRenderNode();
+    Node* btnSkin = a->getBone("btn")->getDisplayRenderNode();
+    a->getAnimation()->play("fade", 0);
+    EXPECT_EQ(bodySkin->getDisplayedOpacity(), 0);
+    run(12);  // frame 6 of 12
+    EXPECT_NEAR(bodySkin->getDisplayedOpacity(), 128, 1);
+    EXPECT_NEAR(handSkin->getDisplayedOpacity(), 128, 1);
+    EXPECT_EQ(btnSkin->getDisplayedOpacity(), 255);  // not under the body
+    run(12);
+    EXPECT_EQ(handSkin->getDisplayedOpacity(), 255);
+    a->setOpacity(51);
+    EXPECT_EQ(handSkin->getDisplayedOpacity(), 51);
+    EXPECT_EQ(btnSkin->getDisplayedOpacity(), 51);
 }
 
 }  // namespace
