@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/image/Image.h"
@@ -13,6 +14,7 @@
 #include "game/widgets/EventSprite.h"
 #include "tests/engine/io/TempFolder.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/GLFixture.h"
 
 using namespace engine;
 
@@ -125,6 +127,28 @@ TEST_F(MusicSpriteTest, ADragOnTheFilledPartMovesTheFillAndSwallowsTheTouch) {
     touchMove(0, 100, 480);
     touchUp(0, 100, 480);
     EXPECT_NEAR(fillFraction(s), 0.985f, 1e-5f);
+}
+
+TEST_F(MusicSpriteTest, OnlyTheFilledPartOfTheBarIsDrawn) {
+    testing_support::GLHarness gl;
+    ASSERT_TRUE(gl.ok());
+    MusicSprite* s = slider();
+    s->setPosition(100, 20);  // the bar fills the 200 x 40 target
+    struct Case {
+        float percent;
+        int filledColumns;  // of 200
+    };
+    const Case cases[] = {{0.0f, 20}, {0.5f, 108}, {1.0f, 197}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.percent);
+        s->setCurentPercent(c.percent);
+        testing_support::Pixels pixels = gl.renderNodePixels(s, 200, 40);
+        ASSERT_FALSE(pixels.empty());
+        int columns = 0;
+        for (int x = 0; x < 200; ++x) columns += pixels.at(x, 20).a > 0;
+        EXPECT_NEAR(columns, c.filledColumns, 1);
+        EXPECT_EQ(pixels.at(c.filledColumns + 2, 20).a, 0);
+    }
 }
 
 }  // namespace
