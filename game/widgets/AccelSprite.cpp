@@ -47,7 +47,8 @@ void AccelSprite::setAccelEnable(bool enable) {
     accelEnabled = enable;
     if (accelListener) accelListener->setEnabled(enable);
 
-    Scene* scene = GameControl::getInstance()->getCurentScene();
+    // Asking does not bring a controller into being where none runs the screens.
+    Scene* scene = GameControl::hasInstance() ? GameControl::getInstance()->getCurentScene() : nullptr;
     if (!scene) return;
     while (Node* old = scene->getChildByTag(kTiltHintTag)) scene->removeChild(old, true);
     if (!enable) return;

@@ -45,6 +45,7 @@ protected:
         current->addChild(sprite);
     }
     void TearDown() override {
+        if (GameControl::hasInstance()) GameControl::getInstance()->reset();
         GameControl::destroyInstance();
         EngineFixture::TearDown();
         FileUtils::destroyInstance();
@@ -174,14 +175,19 @@ TEST_F(AccelSpriteTest, TheHintRocksTwiceThenRestsHiddenInARoundOf3Point7Seconds
 }
 
 TEST_F(AccelSpriteTest, WithoutACurrentSceneOnlyTheFlagChanges) {
+    GameControl::getInstance()->reset();
     GameControl::destroyInstance();
-    ASSERT_EQ(GameControl::getInstance()->getCurentScene(), nullptr);
     int taken = 0;
     sprite->accelerationCallback = [&](AccelSprite*, Acceleration*) { ++taken; };
     sprite->setAccelEnable(true);
     EXPECT_EQ(hints(), 0);
     tilt(-0.5);
     EXPECT_EQ(taken, 1);
+    EXPECT_FALSE(GameControl::hasInstance());
+
+    GameControl::getInstance();  // a controller that has not switched to any scene yet
+    sprite->setAccelEnable(true);
+    EXPECT_EQ(hints(), 0);
 }
 
 }  // namespace
