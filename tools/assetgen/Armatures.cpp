@@ -166,12 +166,15 @@ ArmatureFile character(int n) {
         {"leg_r", "body", 50, -95, 0, -1, d + "leg.png", 0.5, 1.0},
         {"arm_l", "body", -100, 80, 15, 1, d + "arm.png", 0.5, 0.92},
         {"arm_r", "body", 100, 80, -15, 1, d + "arm.png", 0.5, 0.92},
-        {"head", "body", 0, 245, 0, 2, d + "head.png"},
+        // The hair or fur sits a little high, so the chin shows below it.
+        {"head", "body", 0, 245, 0, 2, d + "head.png", 0.5, 0.42},
     };
     // Ears: a girl's pigtails at the sides, a bear's round ears, a bunny's tall ears.
     if (n == 1) {
-        bones.push_back({"ear_l", "head", -165, 10, -20, -1, d + "ear.png"});
-        bones.push_back({"ear_r", "head", 165, 10, 20, -1, d + "ear.png"});
+        bones.push_back({"ear_l", "head", -165, 30, -20, -1, d + "ear.png"});
+        bones.push_back({"ear_r", "head", 165, 30, 20, -1, d + "ear.png"});
+        // A fringe over the forehead, in front of the face (and of a head picture that replaces it).
+        bones.push_back({"bangs", "head", 0, 118, 0, 3, d + "bangs.png"});
     } else if (n == 2) {
         bones.push_back({"ear_l", "head", -120, 135, -20, -1, d + "ear.png"});
         bones.push_back({"ear_r", "head", 120, 135, 20, -1, d + "ear.png"});

@@ -1661,7 +1661,8 @@ void particle(Painter& p, const Picture& pic, double w, double h) {
 }
 
 // Character parts. variant: 0 torso, 1 leg, 2 arm, 3 head back (hair or ears), 4 eye, 5 brow, 6 mouth,
-// 7 cheek, 8 button badge, 9 nose. a is the skin or fur colour, b the clothes or hair colour.
+// 7 cheek, 8 button badge, 9 nose, 10 ear with an inner colour, 11 fringe. a is the skin or fur colour,
+// b the clothes or hair colour.
 void bodyPart(Painter& p, const Picture& pic, double w, double h) {
     switch (pic.variant) {
         case 0:
@@ -1697,6 +1698,22 @@ void bodyPart(Painter& p, const Picture& pic, double w, double h) {
             (void)style;
             p.ellipse(w / 2, h * 0.5, w * 0.46, h * 0.46);
             p.blob(pic.b, 0, h, 4);
+            break;
+        }
+        case 11: {
+            // A scalloped fringe: a band across the top with rounded locks hanging from it.
+            cairo_t* c = p.cr();
+            cairo_new_path(c);
+            cairo_move_to(c, w * 0.02, h * 0.55);
+            cairo_curve_to(c, w * 0.1, h * 0.02, w * 0.9, h * 0.02, w * 0.98, h * 0.55);
+            for (int i = 4; i >= 0; --i) {
+                const double x0 = w * (0.02 + 0.192 * (i + 1));
+                const double x1 = w * (0.02 + 0.192 * i);
+                cairo_curve_to(c, x0 - w * 0.02, h * 0.98, x1 + w * 0.02, h * 0.98, x1, h * 0.55);
+            }
+            cairo_close_path(c);
+            p.blob(pic.b, 0, h, 3);
+            p.gloss(w * 0.35, h * 0.3, w * 0.12, h * 0.06, 0.3);
             break;
         }
         case 10:

@@ -447,6 +447,7 @@ void characters(Table& t) {
         t.add(d + "cheek.png", 40, 26, Art::BodyPart, l.skin, l.hair, "", 7);
         t.add(d + "nose.png", 30, 22, Art::BodyPart, l.skin, l.hair, "", 9);
         t.add(d + "btn.png", 64, 64, Art::BodyPart, l.skin, l.hair, "", 8);
+        if (n == 1) t.add(d + "bangs.png", 250, 90, Art::BodyPart, l.skin, l.hair, "", 11);
     }
     // The party opening: a big cupcake and confetti.
     t.add("npc4/parts/cupcake.png", 300, 300, Art::Cupcake, kPink, kSky, "", 2);
