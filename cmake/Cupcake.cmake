@@ -21,7 +21,7 @@ function(cupcake_test_suite name dir)
     return()
   endif()
   add_executable(${name} ${srcs})
-  target_link_libraries(${name} PRIVATE ${ARGN} cupcake_test_support GTest::gtest GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARGN} cupcake_test_support GTest::gtest)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "CUPCAKE_ASSETS=${CUPCAKE_ASSET_DIR};SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy"
                LABELS ${name})
