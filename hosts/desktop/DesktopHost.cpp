@@ -11,6 +11,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SdlMixerBackend.h"
 #include "engine/base/Log.h"
+#include "engine/base/WallClock.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
 #include "engine/input/EventDispatcher.h"
@@ -302,8 +303,11 @@ int DesktopHost::run() {
         if (director->isAnimating()) {
             if (screenshotRequested) {
                 screenshotRequested = false;
-                char name[64];
-                std::snprintf(name, sizeof name, "screenshot_%d.png", ++screenshotCount);
+                // A new name every time, so that earlier pictures are kept.
+                engine::WallTime now = engine::wallClockNow();
+                char name[96];
+                std::snprintf(name, sizeof name, "screenshot_%lld%03lld_%d.png", static_cast<long long>(now.seconds),
+                              static_cast<long long>(now.microseconds / 1000), ++screenshotCount);
                 saveScreenshot(name);
             }
             gauge->draw(renderer.get(), drawableWidth, drawableHeight, tilt);
