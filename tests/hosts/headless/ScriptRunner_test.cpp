@@ -1,0 +1,124 @@
+#include "hosts/headless/ScriptRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/core/Director.h"
+#include "framework/KeyBackEvent.h"
+#include "framework/SoundPlayer.h"
+#include "game/flow/GameControl.h"
+#include "hosts/common/HostLog.h"
+#include "hosts/common/HostSession.h"
+#include "hosts/headless/Script.h"
+
+namespace {
+
+/// The real game launched without a renderer, a script played against it, and
+/// the failure report captured.
+class ScriptRunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("script_runner_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(folder);
+        options.assets = CUPCAKE_ASSET_DIR;
+        options.writable = (folder / "writable").string();
+        options.storage = (folder / "storage").string();
+        options.seed = 1;
+        report = std::tmpfile();
+        session = std::make_unique<hosts::HostSession>(options);
+        ASSERT_TRUE(session->prepare());
+        ASSERT_TRUE(session->launch());
+    }
+
+    void TearDown() override {
+        session.reset();
+        // The game's own singletons outlive a session; each case starts afresh.
+        GameControl::getInstance()->reset();
+        GameControl::destroyInstance();
+        KeyBackEvent::destroyInstance();
+        SoundPlayer::destroyInstance();
+        engine::AudioEngine::destroyInstance();
+        if (report) std::fclose(report);
+        std::filesystem::remove_all(folder);
+    }
+
+    hosts::ScriptRunner::Outcome play(const std::string& text) {
+        hosts::Script script;
+        std::string error;
+        EXPECT_TRUE(hosts::Script::parse(text, "t", script, error)) << error;
+        hosts::ScriptRunner::Definition def;
+        def.session = session.get();
+        def.log = &log;
+        def.shotsFolder = folder.string();
+        def.report = report;
+        hosts::ScriptRunner runner(def);
+        return runner.run(script);
+    }
+
+    std::string reportText() const {
+        std::fflush(report);
+        std::rewind(report);
+        std::string text;
+        char buffer[512];
+        while (size_t n = std::fread(buffer, 1, sizeof buffer, report)) text.append(buffer, n);
+        return text;
+    }
+
+    std::filesystem::path folder;
+    hosts::HostOptions options;
+    hosts::HostLog log{nullptr};
+    std::FILE* report = nullptr;
+    std::unique_ptr<hosts::HostSession> session;
+};
+
+TEST_F(ScriptRunnerTest, HelloWorldPlaysToTheFirstScreen) {
+    EXPECT_EQ(play("wait-screen LoadingLayer 1\nexpect-log \"audio: playEffect bwick/loading.mp3\"\n"),
+              hosts::ScriptRunner::Outcome::COMPLETED)
+        << reportText();
+}
+
+TEST_F(ScriptRunnerTest, TheReportNamesCommandLineScreenAndLog) {
+    EXPECT_EQ(play("wait 0.5\n\nexpect-screen HomeLayer\n"), hosts::ScriptRunner::Outcome::FAILED);
+    const std::string text = reportText();
+    for (const char* part : {"FAILED: expected the screen HomeLayer, shown is LoadingLayer",
+                             "command:   expect-screen HomeLayer", "line:      3", "game time: 0.500 s",
+                             "screen:    LoadingLayer", "audio: playEffect bwick/loading.mp3"}) {
+        EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+    }
+}
+
+TEST_F(ScriptRunnerTest, AfterTheGameEndsOnlyChecksRun) {
+    // The game's own exit: the host's end hook must stop the loop instead of the process.
+    engine::Director::getInstance()->end();
+    EXPECT_TRUE(session->isEndRequested());
+    EXPECT_EQ(play("wait 0.1\nexpect-screen LoadingLayer\nexpect-log headless\n"), hosts::ScriptRunner::Outcome::FAILED);
+    EXPECT_NE(reportText().find("no log line contains \"headless\""), std::string::npos) << reportText();
+}
+
+TEST_F(ScriptRunnerTest, AfterTheGameEndsInputFails) {
+    engine::Director::getInstance()->end();
+    EXPECT_EQ(play("wait 0.1\nexpect-screen LoadingLayer\ntap 1 1\n"), hosts::ScriptRunner::Outcome::FAILED);
+    EXPECT_NE(reportText().find("the game ended before this command"), std::string::npos) << reportText();
+    EXPECT_NE(reportText().find("line:      3"), std::string::npos) << reportText();
+}
+
+TEST_F(ScriptRunnerTest, TheTimeLimitStopsAWaitingScript) {
+    hosts::Script script;
+    std::string error;
+    ASSERT_TRUE(hosts::Script::parse("wait-screen NoSuchLayer 100\n", "t", script, error));
+    hosts::ScriptRunner::Definition def;
+    def.session = session.get();
+    def.log = &log;
+    def.maxSeconds = 2.0;
+    def.report = report;
+    EXPECT_EQ(hosts::ScriptRunner(def).run(script), hosts::ScriptRunner::Outcome::FAILED);
+    EXPECT_NE(reportText().find("the game-time limit of 2 s was reached"), std::string::npos) << reportText();
+    EXPECT_NEAR(session->getClock(), 2.0, 1.0 / 60.0);
+}
+
+}  // namespace
