@@ -167,3 +167,9 @@ void MultiSprite::onExitTransitionDidStart() {
     tracked.clear();
     EventSprite::onExitTransitionDidStart();
 }
+
+void MultiSprite::setEnable(bool enable) {
+    // A disabled listener loses its claims, so the fingers down never report their end.
+    if (!enable) tracked.clear();
+    EventSprite::setEnable(enable);
+}

@@ -11,7 +11,7 @@
 /// the sprite's centre may not be pushed further out of the move rectangle;
 /// the scale stays within [0.4, 1.5]. It replaces the four touch phases and
 /// calls none of the EventSprite callbacks. Fingers are followed by touch id,
-/// at most two, and forgotten when the listener goes at exit-start.
+/// at most two, and forgotten when the listener goes at exit-start or is disabled.
 class MultiSprite : public EventSprite {
 public:
     /// Content diagonals and finger vectors at or below this length are treated as zero.
@@ -49,6 +49,8 @@ public:
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void onTouchCancle(engine::Touch* touch, engine::Event* event) override;
     void onExitTransitionDidStart() override;
+    /// Disabling also forgets the fingers down: their ends will not be delivered.
+    void setEnable(bool enable) override;
 
     const engine::Rect& getFocusrect() const { return focusRect; }
     const engine::Rect& getMoveRect() const { return moveRect; }

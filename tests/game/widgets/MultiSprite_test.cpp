@@ -207,21 +207,38 @@ TEST_F(MultiSpriteTest, TheFingerLeftAfterAPinchMovesOnWithoutAJump) {
     expectNear(sprite->getPosition(), before + Vec2(10, -5));
 }
 
-TEST_F(MultiSpriteTest, FingersDownAtExitAreForgotten) {
-    touchDown(0, 280, 400);
-    touchDown(1, 320, 400);
-    ASSERT_EQ(sprite->getTrackedCount(), 2u);
-    sprite->retain();
-    sprite->removeFromParent();  // the listener goes; the ends never arrive
-    EXPECT_EQ(sprite->getTrackedCount(), 0u);
-    touchUp(0, 280, 400);
-    touchUp(1, 320, 400);
-    scene->addChild(sprite);
-    sprite->release();
-    step();
-    touchDown(2, 300, 400);
-    touchMove(2, 310, 420);
-    EXPECT_EQ(sprite->getPosition(), Vec2(310, 420));
+TEST_F(MultiSpriteTest, FingersWhoseEndsWillNeverArriveAreForgotten) {
+    enum class Loss { Exit, Disable };
+    for (Loss loss : {Loss::Exit, Loss::Disable}) {
+        SCOPED_TRACE(loss == Loss::Exit ? "exit" : "disable");
+        sprite->setPosition(300, 400);
+        touchDown(0, 280, 400);
+        touchDown(1, 320, 400);
+        ASSERT_EQ(sprite->getTrackedCount(), 2u);
+        if (loss == Loss::Exit) {
+            sprite->retain();
+            sprite->removeFromParent();  // the listener goes; the ends never arrive
+        } else {
+            sprite->setEnable(false);
+        }
+        EXPECT_EQ(sprite->getTrackedCount(), 0u);
+        touchUp(0, 280, 400);
+        touchUp(1, 320, 400);
+        if (loss == Loss::Exit) {
+            scene->addChild(sprite);
+            sprite->release();
+        } else {
+            sprite->setEnable(true);
+        }
+        step();
+        // A single new finger moves the photo: no ghost finger turns or scales it.
+        touchDown(0, 300, 400);
+        touchMove(0, 310, 420);
+        EXPECT_EQ(sprite->getPosition(), Vec2(310, 420));
+        EXPECT_EQ(sprite->getRotation(), 0.0f);
+        EXPECT_EQ(sprite->getScale(), 1.0f);
+        touchUp(0, 310, 420);
+    }
 }
 
 TEST_F(MultiSpriteTest, DegenerateGesturesLeaveTheNodeFinite) {
