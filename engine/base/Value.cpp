@@ -1,5 +1,7 @@
 #include "engine/base/Value.h"
 
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -10,6 +12,15 @@ const Value Value::Null;
 namespace {
 const ValueVector kEmptyVector;
 const ValueMap kEmptyMap;
+
+/// A double as an int, saturating at the int range (NaN is 0): a plain
+/// conversion of an out-of-range value is undefined behaviour.
+int toIntSaturated(double v) {
+    if (std::isnan(v)) return 0;
+    if (v >= 2147483647.0) return INT_MAX;
+    if (v <= -2147483648.0) return INT_MIN;
+    return static_cast<int>(v);
+}
 
 std::string formatNumber(double v) {
     char buf[64];
@@ -86,8 +97,8 @@ int Value::asInt() const {
         case Type::BOOLEAN: return boolValue ? 1 : 0;
         case Type::INTEGER: return intValue;
         case Type::FLOAT:
-        case Type::DOUBLE: return static_cast<int>(doubleValue);
-        case Type::STRING: return static_cast<int>(std::strtol(stringValue.c_str(), nullptr, 10));
+        case Type::DOUBLE: return toIntSaturated(doubleValue);
+        case Type::STRING: return toIntSaturated(static_cast<double>(std::strtoll(stringValue.c_str(), nullptr, 10)));
         default: return 0;
     }
 }
