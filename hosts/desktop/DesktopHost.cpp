@@ -308,7 +308,7 @@ int DesktopHost::run() {
                 char name[96];
                 std::snprintf(name, sizeof name, "screenshot_%lld%03lld_%d.png", static_cast<long long>(now.seconds),
                               static_cast<long long>(now.microseconds / 1000), ++screenshotCount);
-                saveScreenshot(name);
+                saveScreenshot(session->getWritableFolder() + "/" + name);
             }
             gauge->draw(renderer.get(), drawableWidth, drawableHeight, tilt);
             // The test mode's picture is the whole window, gauge included, as the player sees it.

@@ -76,6 +76,9 @@ bool TestInput::parse(const std::string& text, const std::string& source, std::s
         bool ok = step.frame >= 0;
         if (pointer.count(step.action)) {
             ok = ok && static_cast<bool>(words >> step.x >> step.y);
+        } else if (step.action == "drop") {
+            std::getline(words >> std::ws, step.key);
+            ok = ok && !step.key.empty();
         } else if (step.action == "key" || step.action == "key-up") {
             ok = ok && static_cast<bool>(words >> step.key) && keys().count(step.key);
         } else {
@@ -115,6 +118,12 @@ void TestInput::push(long frame) const {
             pushWindow(SDL_WINDOWEVENT_MINIMIZED);
         } else if (s.action == "restore") {
             pushWindow(SDL_WINDOWEVENT_RESTORED);
+        } else if (s.action == "drop") {
+            // SDL hands the file name over for the receiver to free.
+            SDL_Event e{};
+            e.type = SDL_DROPFILE;
+            e.drop.file = SDL_strdup(s.key.c_str());
+            if (SDL_PushEvent(&e) != 1) SDL_free(e.drop.file);
         } else if (s.action == "close") {
             SDL_Event e{};
             e.type = SDL_QUIT;

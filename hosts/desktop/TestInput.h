@@ -9,7 +9,8 @@ namespace hosts {
 /// given frames, so that they take the same path as a player's. One per line:
 /// `FRAME press X Y`, `FRAME ctrl-press X Y` (with Ctrl held), `FRAME move X Y`,
 /// `FRAME release X Y` (left button, window pixels), `FRAME key NAME` and
-/// `FRAME key-up NAME` (left, right, escape, backspace, f12), `FRAME minimize`,
+/// `FRAME key-up NAME` (left, right, escape, backspace, f12), `FRAME drop PATH`
+/// (a file dropped on the window; the rest of the line), `FRAME minimize`,
 /// `FRAME restore`, `FRAME close`; `#` comments.
 class TestInput {
 public:
@@ -18,6 +19,7 @@ public:
         std::string action;
         int x = 0;
         int y = 0;
+        /// The key's name, or the dropped file's path.
         std::string key;
     };
 

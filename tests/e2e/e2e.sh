@@ -94,10 +94,16 @@ CASES
                 "desktop test: queued touch 0 began at (160, 721)" "desktop test: queued touch 1 began at (480, 239)" \
                 "desktop test: touch 0 moved at (168, 707)" "desktop test: queued touch 1 ended at (472, 253)" \
                 "desktop test: queued tilt 0.267" "desktop test: queued tilt 0.000" "desktop test: queued tilt -0.333" \
-                "desktop test: back key" "desktop: background" "desktop: foreground"; do
+                "desktop test: back key" "desktop: background" "desktop: foreground" \
+                "desktop: screenshot written to $work/writable/screenshot_" \
+                "desktop: picture dropped: /nonexistent/picture with spaces.png"; do
       grep -qF "$want" "$work/err.txt" || { cat "$work/err.txt" >&2; fail "the window's log lacks '$want'"; }
     done
-    "$PNG_CHECK" "$work/window.png" || fail "the window's screenshot is blank"
+    "$PNG_CHECK" "$work/window.png" "$work"/writable/screenshot_*.png || fail "a blank window screenshot"
+    # Closing the window ends the game long before the frame count.
+    printf '3 close\n' >"$work/close.input"
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_VIDEODRIVER=x11 expect_status 0 xvfb-run -a -s "-screen 0 800x600x24" "$DESKTOP" "${folders[@]}" \
+      --frames 1000000 --test-input "$work/close.input"
     ;;
   *)
     fail "unknown case"
