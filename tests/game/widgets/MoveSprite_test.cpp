@@ -148,6 +148,18 @@ TEST_F(MoveSpriteTest, AGlideStoppedByOtherCodeDoesNotLeaveTheSpriteDeaf) {
     EXPECT_EQ(phases.front(), "began");
 }
 
+TEST_F(MoveSpriteTest, TheZOrderSavedAtTheFirstTouchIsTheOneEveryGlideBackRestores) {
+    tap(200, 200);
+    sprite->moveBack();
+    advance(0.25);
+    ASSERT_EQ(sprite->getLocalZOrder(), 3);
+    layer->reorderChild(sprite, 7);  // a screen re-orders it later
+    tap(200, 200);
+    sprite->moveBack();
+    advance(0.25);
+    EXPECT_EQ(sprite->getLocalZOrder(), 3);
+}
+
 TEST_F(MoveSpriteTest, ALockedSpriteNeitherMovesNorReportsMoves) {
     touchDown(0, 200, 200);
     sprite->setLockMove(true);
