@@ -1511,6 +1511,32 @@ void ringFrame(Painter& p, const Picture& pic, double w, double h) {
     }
 }
 
+// The more-games frame: a rounded border and a ribbon with its word; the window above the ribbon stays
+// transparent, because the downloaded icon is drawn under the frame and must show through.
+void moreFrame(Painter& p, const Picture& pic, double w, double h) {
+    cairo_new_path(p.cr());
+    cairo_set_fill_rule(p.cr(), CAIRO_FILL_RULE_EVEN_ODD);
+    const double r = std::min(w, h) * 0.2;
+    p.roundRect(1, 1, w - 2, h - 2, r);
+    cairo_new_sub_path(p.cr());
+    const double inset = w * 0.07;
+    // The inner window (added as a second sub-path, so even-odd leaves it empty).
+    cairo_t* c = p.cr();
+    const double x0 = inset, y0 = inset, x1 = w - inset, y1 = h - inset;
+    const double ri = r * 0.7;
+    cairo_arc(c, x1 - ri, y0 + ri, ri, -M_PI / 2.0, 0.0);
+    cairo_arc(c, x1 - ri, y1 - ri, ri, 0.0, M_PI / 2.0);
+    cairo_arc(c, x0 + ri, y1 - ri, ri, M_PI / 2.0, M_PI);
+    cairo_arc(c, x0 + ri, y0 + ri, ri, M_PI, 1.5 * M_PI);
+    cairo_close_path(c);
+    p.fillVertical(lighter(pic.a, 0.3), pic.a, 0, h, true);
+    cairo_set_fill_rule(p.cr(), CAIRO_FILL_RULE_WINDING);
+    p.stroke(darker(pic.a, 0.4), 2);
+    p.roundRect(w * 0.04, h * 0.72, w * 0.92, h * 0.24, h * 0.1);
+    p.blob(rgb(0xff6b9a), h * 0.72, h * 0.96, 2);
+    p.text(pic.label, w / 2, h * 0.84, h * 0.16, kWhite, true, false, w * 0.8);
+}
+
 // The blank face: opaque inside a rounded face shape, transparent outside. Its alpha is the mask that
 // cuts the player's photo into a head picture, so keep it a clean shape.
 void facePath(Painter& p, double w, double h) {
@@ -1853,6 +1879,7 @@ void drawArt(Painter& p, const Picture& pic, double w, double h) {
         case Art::MaskRounded: maskRounded(p, pic, w, h); break;
         case Art::MaskCircle: maskCircle(p, pic, w, h); break;
         case Art::RingFrame: ringFrame(p, pic, w, h); break;
+        case Art::MoreFrame: moreFrame(p, pic, w, h); break;
         case Art::Face: face(p, pic, w, h); break;
         case Art::Digit: digit(p, pic, w, h); break;
         case Art::CountBg: countBg(p, pic, w, h); break;

@@ -375,7 +375,9 @@ void layoutPictures(Table& t) {
     t.add(u + "home/home_logo.png", 520, 300, Art::Logo, kHotPink, kPink, "Cupcake Party", 0,
           "the logo slides in to its layout position");
     t.add(u + "home/home_btn_play.png", 260, 120, Art::TextButton, kGreen, kWhite, "Play");
-    t.button(u + "home/home_btn_more.png", 114, kSky, 5, "its content width sets the more-games icon's scale");
+    t.add(u + "home/home_btn_more.png", 114, 114, Art::MoreFrame, kSky, kWhite, "MORE", 0,
+          "a frame with a transparent window: the more-games icon shows through it from below; its content "
+          "width sets the icon's scale, (w - 10) / icon width");
     t.button(u + "home/home_rate.png", 100, kSun, 6);
     t.add(u + "select/select_tips.png", 460, 110, Art::Tip, kWhite, kHotPink, "Pick a flavour!");
     t.add(u + "make/make_tips1.png", 500, 110, Art::Tip, kWhite, kHotPink, "Drag it into the bowl!");

@@ -95,13 +95,22 @@ TEST_F(GeneratedLayoutDrawing, EveryVisibleButtonIsDrawnWhereItsLayoutPutsIt) {
         for (const std::string& n : names) {
             auto* button = dynamic_cast<engine::ui::Button*>(engine::ui::Helper::seekWidgetByName(layout, n));
             if (!button || !shown(button)) continue;
+            // Its rectangle, in rows from the top (the design's y runs up), must be largely drawn: most
+            // buttons are solid, the more-games frame keeps a window for its icon.
             const engine::Size size = button->getContentSize();
-            const engine::Vec2 centre = button->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-            // Rows run top to bottom; the design's y runs up.
-            const int x = static_cast<int>(centre.x);
-            const int y = 959 - static_cast<int>(centre.y);
-            ASSERT_TRUE(x >= 0 && x < 640 && y >= 0 && y < 960) << n;
-            EXPECT_GT(pixels.at(x, y).a, 200) << n << " at " << centre.x << ", " << centre.y;
+            const engine::Vec2 low = button->convertToWorldSpace(engine::Vec2(0, 0));
+            const engine::Vec2 high = button->convertToWorldSpace(engine::Vec2(size.width, size.height));
+            int drawn = 0;
+            int area = 0;
+            for (int y = static_cast<int>(low.y); y < static_cast<int>(high.y); ++y) {
+                for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x); ++x) {
+                    if (x < 0 || x >= 640 || y < 0 || y >= 960) continue;
+                    ++area;
+                    if (pixels.at(x, 959 - y).a > 200) ++drawn;
+                }
+            }
+            ASSERT_GT(area, 0) << n << " lies outside the screen";
+            EXPECT_GT(drawn, area * 3 / 10) << n << " at " << low.x << ", " << low.y;
             ++buttons;
         }
     }
