@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+
+#include "engine/math/Vec2.h"
+#include "game/screens/ByBaseStep.h"
+
+namespace engine {
+class Touch;
+}
+class EventLayer;
+class EventSprite;
+class KZ_Model;
+class ScaleButton;
+
+/// The base of the cooking, decoration and eating screens: the three
+/// characters (wearing "myHead1.png" … "myHead3.png" from the writable folder
+/// when present), a tool button at the top right that opens a two-tool
+/// chooser, the layout's next button hidden and jumping until `endAllStep`,
+/// and the ad banner switched on once the screen has entered.
+///
+/// A subclass loads its layout into `uiRoot` in its constructor (the
+/// initialisation looks up "public_btn_next" there), may replace `toolIconA`
+/// and `toolIconB`, or set `toolChooserBusy` for a screen without a tool button.
+class GameLayer : public ByBaseStep {
+public:
+    GameLayer();
+    /// Releases the tool chooser the screen keeps between openings.
+    ~GameLayer() override;
+
+    /// Characters, tool button and next button; false only when the layer itself fails.
+    bool init() override;
+    /// Switches the banner on and clears `firstEntry` (read it before calling this).
+    void onEnterTransitionDidFinish() override;
+    void onExitTransitionDidStart() override;
+
+    /// The step is done: the side characters jump in, the main one is proud,
+    /// input is switched back on and the next button shows.
+    virtual void endAllStep();
+    /// Opens the chooser in 0.5 s (built on first use); nothing while busy.
+    virtual void showKnifeLayer();
+    /// Closes the chooser in 0.5 s with "sound/choose.mp3"; nothing while busy or never opened.
+    virtual void hideKnifeLayer();
+    /// A tool was tapped: `tag` 0 for the first, 1 for the second. The base closes the chooser.
+    virtual void touchKnifeEnd(EventSprite* sender, int tag, engine::Touch* touch);
+
+    /// Character `i` (0 the main one), or null when it could not be made.
+    KZ_Model* getCharacter(int i) const { return (i >= 0 && i < 3) ? characters[i] : nullptr; }
+    EventLayer* getToolChooser() const { return toolChooser; }
+    ScaleButton* getToolButton() const { return toolButton; }
+    ScaleButton* getTool1Button() const { return tool1Button; }
+    bool isToolChooserBusy() const { return toolChooserBusy; }
+    bool isFirstEntry() const { return firstEntry; }
+    const engine::Vec2& getMainCharacterPos() const { return mainCharacterPos; }
+
+protected:
+    KZ_Model* characters[3] = {nullptr, nullptr, nullptr};
+    EventLayer* toolChooser = nullptr;
+    ScaleButton* toolButton = nullptr;
+    bool toolChooserBusy = false;
+    std::string toolIconA = "ui/make/blender2.png";
+    std::string toolIconB = "ui/make/blender1.png";
+    engine::Vec2 mainCharacterPos;
+    ScaleButton* tool1Button = nullptr;
+    bool firstEntry = true;
+
+private:
+    void buildToolButton();
+    void buildToolChooser();
+};
