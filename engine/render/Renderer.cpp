@@ -89,18 +89,25 @@ void Renderer::drawFrame(Node* scene) {
     screen.hasStencil = context->hasStencil();
     screen.viewport = Rect(0.0f, 0.0f, float(screen.pixelWidth), float(screen.pixelHeight));
     screen.designSize = Size(float(screen.pixelWidth), float(screen.pixelHeight));
-    if (GLView* view = Director::getInstance()->getOpenGLView()) {
-        // The view speaks frame pixels; the drawable may be a scaled copy of the frame.
+    GLView* view = Director::getInstance()->getOpenGLView();
+    const bool letterboxed = view && screenArea.size.width > 0.0f && screenArea.size.height > 0.0f;
+    if (view) {
+        // The view speaks frame pixels; the frame's part of the drawable may be a scaled copy of it.
+        Rect area = letterboxed ? screenArea : screen.viewport;
         Size frame = view->getFrameSize();
         Rect vp = view->getViewportRect();
-        float sx = frame.width > 0.0f ? screen.pixelWidth / frame.width : 1.0f;
-        float sy = frame.height > 0.0f ? screen.pixelHeight / frame.height : 1.0f;
-        screen.viewport = Rect(vp.origin.x * sx, vp.origin.y * sy, vp.size.width * sx, vp.size.height * sy);
+        float sx = frame.width > 0.0f ? area.size.width / frame.width : 1.0f;
+        float sy = frame.height > 0.0f ? area.size.height / frame.height : 1.0f;
+        screen.viewport = Rect(area.origin.x + vp.origin.x * sx, area.origin.y + vp.origin.y * sy,
+                               vp.size.width * sx, vp.size.height * sy);
         screen.designSize = view->getDesignResolutionSize();
     }
     pushTarget(screen);
     clearTarget(clearColor, true);
+    // A design area that overhangs the frame must not spill into the bars around it.
+    if (letterboxed) pushScissor(Rect(view->getVisibleOrigin(), view->getVisibleSize()));
     if (scene) scene->visit(this, AffineTransform::IDENTITY);
+    if (letterboxed) popScissor();
     flush();
     popTarget();
     lastStats = stats;

@@ -67,6 +67,12 @@ public:
     /// view's viewport, and flushes. A null scene just clears.
     virtual void drawFrame(Node* scene);
 
+    /// The part of the screen, in pixels (origin lower-left), that shows the GL
+    /// view's frame; the rest is only cleared (a window letterboxing a frame of
+    /// another shape). An empty rectangle, the default, is the whole screen.
+    void setScreenArea(const Rect& pixels) { screenArea = pixels; }
+    const Rect& getScreenArea() const { return screenArea; }
+
     /// Transparent black unless set; components 0..1, premultiplied.
     void setClearColor(const Color4F& color) { clearColor = color; }
     const Color4F& getClearColor() const { return clearColor; }
@@ -154,6 +160,7 @@ private:
     std::unique_ptr<detail::GLProgram> alphaTest;
     unsigned whiteTexture = 0;
     Color4F clearColor{0.0f, 0.0f, 0.0f, 0.0f};
+    Rect screenArea;
 
     std::vector<Target> targets;
     std::vector<TexturedVertex> batchVertices;

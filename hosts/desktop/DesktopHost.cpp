@@ -83,7 +83,7 @@ bool DesktopHost::start() {
     std::string title = view ? view->getTitle() : "My Game";
 
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth,
-                              windowHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI);
+                              windowHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
     if (!window) {
         std::fprintf(stderr, "cupcake: no window: %s\n", SDL_GetError());
         return false;
@@ -114,6 +114,7 @@ bool DesktopHost::start() {
         std::fprintf(stderr, "cupcake: the renderer did not start\n");
         return false;
     }
+    updateScreenArea();
     gauge = std::make_unique<TiltGauge>();
     engine::AudioEngine::getInstance()->setBackend(std::make_unique<engine::SdlMixerBackend>());
     engine::Director::getInstance()->setRenderer(renderer.get());
@@ -158,12 +159,35 @@ void DesktopHost::note(const char* what, int id, engine::Vec2 point) const {
     if (options.frames > 0) engine::log("desktop test: queued touch %d %s at (%.0f, %.0f)", id, what, point.x, point.y);
 }
 
+void DesktopHost::updateScreenArea() {
+    const float fw = static_cast<float>(options.frameWidth);
+    const float fh = static_cast<float>(options.frameHeight);
+    const float scale = std::min(drawableWidth / fw, drawableHeight / fh);
+    const float w = fw * scale;
+    const float h = fh * scale;
+    screenArea = engine::Rect((drawableWidth - w) / 2.0f, (drawableHeight - h) / 2.0f, w, h);
+    if (renderer) renderer->setScreenArea(screenArea);
+}
+
+engine::Vec2 DesktopHost::toFrame(int x, int y) const {
+    // Window points to drawable pixels (they differ on high-density screens), then into the frame's area.
+    const float px = static_cast<float>(x) * drawableWidth / std::max(1, windowWidth);
+    const float py = static_cast<float>(y) * drawableHeight / std::max(1, windowHeight);
+    const float areaTop = drawableHeight - screenArea.origin.y - screenArea.size.height;
+    return {(px - screenArea.origin.x) * options.frameWidth / screenArea.size.width,
+            (py - areaTop) * options.frameHeight / screenArea.size.height};
+}
+
 engine::Vec2 DesktopHost::toDesign(int x, int y) const {
+    engine::Vec2 frame = toFrame(x, y);
     engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
-    float fx = static_cast<float>(x) * options.frameWidth / windowWidth;
-    float fy = static_cast<float>(y) * options.frameHeight / windowHeight;
-    if (!view) return {fx, options.frameHeight - fy};
-    return view->framePointToDesign({fx, fy});
+    if (!view) return {frame.x, options.frameHeight - frame.y};
+    return view->framePointToDesign(frame);
+}
+
+bool DesktopHost::insideFrame(int x, int y) const {
+    engine::Vec2 frame = toFrame(x, y);
+    return frame.x >= 0.0f && frame.y >= 0.0f && frame.x < options.frameWidth && frame.y < options.frameHeight;
 }
 
 void DesktopHost::mirror(int x, int y, int& mx, int& my) const {
@@ -172,7 +196,8 @@ void DesktopHost::mirror(int x, int y, int& mx, int& my) const {
 }
 
 void DesktopHost::pointerDown(int x, int y, bool withSecondFinger) {
-    if (fingerDown) return;
+    // A phone has no screen outside its frame: a press on the bars is nobody's touch.
+    if (fingerDown || !insideFrame(x, y)) return;
     fingerDown = true;
     secondFinger = withSecondFinger;
     dispatcher()->queueTouchBegan(kFirstFinger, toDesign(x, y));
@@ -256,6 +281,10 @@ void DesktopHost::handleEvent(const SDL_Event& e) {
                 SDL_GetWindowSize(window, &windowWidth, &windowHeight);
                 SDL_GL_GetDrawableSize(window, &drawableWidth, &drawableHeight);
                 context->setFramebufferSize(drawableWidth, drawableHeight);
+                updateScreenArea();
+                engine::log("desktop: window %dx%d (drawable %dx%d), the frame at (%.0f, %.0f) %.0fx%.0f", windowWidth,
+                            windowHeight, drawableWidth, drawableHeight, screenArea.origin.x, screenArea.origin.y,
+                            screenArea.size.width, screenArea.size.height);
             }
             break;
         case SDL_DROPFILE:
@@ -293,7 +322,7 @@ int DesktopHost::run() {
     engine::Director* director = engine::Director::getInstance();
     Clock::time_point next = Clock::now();
     for (long frame = 0; !quit && !session->isEndRequested(); ++frame) {
-        if (testInput) testInput->push(frame);
+        if (testInput) testInput->push(frame, window);
         SDL_Event e;
         while (SDL_PollEvent(&e)) handleEvent(e);
         if (quit) break;

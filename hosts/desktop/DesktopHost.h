@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
 #include "hosts/common/HostOptions.h"
 
@@ -21,8 +22,9 @@ class TiltGauge;
 class TestInput;
 
 /// The desktop window: an SDL2 window with a GL ES 2 context, sized to the
-/// device frame (scaled down to fit the screen, aspect kept), mouse and keys as
-/// the phone's touch screen, back key and accelerometer.
+/// device frame (scaled down to fit the screen, aspect kept; resized, the frame
+/// is letterboxed), mouse and keys as the phone's touch screen, back key and
+/// accelerometer.
 class DesktopHost {
 public:
     /// How fast a held arrow key tilts, in g per second.
@@ -45,8 +47,12 @@ private:
     void pointerDown(int x, int y, bool withSecondFinger);
     void pointerMove(int x, int y);
     void pointerUp(int x, int y);
-    /// A window point (pixels, y down) in design points.
+    /// A window point (pixels, y down) in frame pixels (y down) and in design points.
+    engine::Vec2 toFrame(int x, int y) const;
     engine::Vec2 toDesign(int x, int y) const;
+    bool insideFrame(int x, int y) const;
+    /// Fits the frame, aspect kept, into the middle of the drawable (letterboxing).
+    void updateScreenArea();
     /// The point mirrored about the window centre.
     void mirror(int x, int y, int& mx, int& my) const;
     void updateTilt(double dt);
@@ -67,6 +73,8 @@ private:
     int windowHeight = 0;
     int drawableWidth = 0;
     int drawableHeight = 0;
+    /// The frame's part of the drawable, in pixels, origin lower-left.
+    engine::Rect screenArea;
 
     bool fingerDown = false;
     bool secondFinger = false;

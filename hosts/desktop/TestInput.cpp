@@ -58,7 +58,7 @@ bool TestInput::load(const std::string& path, std::string& error) {
 }
 
 bool TestInput::parse(const std::string& text, const std::string& source, std::string& error) {
-    static const std::set<std::string> pointer = {"press", "ctrl-press", "move", "release"};
+    static const std::set<std::string> pointer = {"press", "ctrl-press", "move", "release", "resize"};
     static const std::set<std::string> bare = {"minimize", "restore", "close"};
     steps.clear();
     std::istringstream in(text);
@@ -94,7 +94,7 @@ bool TestInput::parse(const std::string& text, const std::string& source, std::s
     return true;
 }
 
-void TestInput::push(long frame) const {
+void TestInput::push(long frame, SDL_Window* window) const {
     for (const Step& s : steps) {
         if (s.frame != frame) continue;
         if (s.action == "press" || s.action == "ctrl-press") {
@@ -118,6 +118,8 @@ void TestInput::push(long frame) const {
             pushWindow(SDL_WINDOWEVENT_MINIMIZED);
         } else if (s.action == "restore") {
             pushWindow(SDL_WINDOWEVENT_RESTORED);
+        } else if (s.action == "resize") {
+            if (window) SDL_SetWindowSize(window, s.x, s.y);
         } else if (s.action == "drop") {
             // SDL hands the file name over for the receiver to free.
             SDL_Event e{};

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+struct SDL_Window;
+
 namespace hosts {
 
 /// The desktop test mode's input: window events pushed into SDL's own queue at
@@ -10,7 +12,7 @@ namespace hosts {
 /// `FRAME press X Y`, `FRAME ctrl-press X Y` (with Ctrl held), `FRAME move X Y`,
 /// `FRAME release X Y` (left button, window pixels), `FRAME key NAME` and
 /// `FRAME key-up NAME` (left, right, escape, backspace, f12), `FRAME drop PATH`
-/// (a file dropped on the window; the rest of the line), `FRAME minimize`,
+/// (a file dropped on the window; the rest of the line), `FRAME resize W H`, `FRAME minimize`,
 /// `FRAME restore`, `FRAME close`; `#` comments.
 class TestInput {
 public:
@@ -26,8 +28,8 @@ public:
     /// False with `error` ("file:line: why") for an unreadable file or a bad line.
     bool load(const std::string& path, std::string& error);
     bool parse(const std::string& text, const std::string& source, std::string& error);
-    /// Pushes the events of `frame` into SDL's queue.
-    void push(long frame) const;
+    /// Pushes the events of `frame` into SDL's queue (a resize asks the window itself).
+    void push(long frame, SDL_Window* window) const;
     const std::vector<Step>& getSteps() const { return steps; }
 
 private:

@@ -28,7 +28,7 @@ void TiltGauge::draw(engine::Renderer* renderer, int width, int height, float x)
     const engine::Vec2 origin{kMargin, kMargin};
     const float mid = origin.x + kWidth / 2.0f;
     node->clear();
-    node->drawSolidRect(origin, origin + engine::Vec2{kWidth, kHeight}, engine::Color4F{0.0f, 0.0f, 0.0f, 0.55f});
+    node->drawSolidRect(origin, origin + engine::Vec2{kWidth, kHeight}, engine::Color4F{0.3f, 0.3f, 0.3f, 0.75f});
     node->drawSolidRect({mid - 1.0f, origin.y}, {mid + 1.0f, origin.y + kHeight},
                         engine::Color4F{1.0f, 1.0f, 1.0f, 0.6f});
     const float end = mid + x * (kWidth / 2.0f - 3.0f);

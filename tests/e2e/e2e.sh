@@ -88,7 +88,7 @@ CASES
     # The X and D-Bus client libraries keep a few allocations to the end of the
     # process; a sanitizer build would report them as ours.
     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_VIDEODRIVER=x11 expect_status 0 xvfb-run -a -s "-screen 0 800x600x24" "$DESKTOP" "${folders[@]}" \
-      --frames 40 --screenshot "$work/window.png" --test-input "$SCRIPTS/desktop.input"
+      --frames 45 --screenshot "$work/window.png" --test-input "$SCRIPTS/desktop.input"
     for want in "desktop: window 380x570" \
                 "desktop test: touch 0 began at (320, 480)" "desktop test: touch 0 ended at (320, 480)" \
                 "desktop test: queued touch 0 began at (160, 721)" "desktop test: queued touch 1 began at (480, 239)" \
@@ -96,9 +96,12 @@ CASES
                 "desktop test: queued tilt 0.267" "desktop test: queued tilt 0.000" "desktop test: queued tilt -0.333" \
                 "desktop test: back key" "desktop: background" "desktop: foreground" \
                 "desktop: screenshot written to $work/writable/screenshot_" \
-                "desktop: picture dropped: /nonexistent/picture with spaces.png"; do
+                "desktop: picture dropped: /nonexistent/picture with spaces.png" \
+                "desktop: window 600x450 (drawable 600x450), the frame at (150, 0) 300x450" \
+                "desktop test: touch 0 began at (480, 241)"; do
       grep -qF "$want" "$work/err.txt" || { cat "$work/err.txt" >&2; fail "the window's log lacks '$want'"; }
     done
+    ! grep -qF "began at (-277" "$work/err.txt" || fail "a press on the letterbox bars became a touch"
     "$PNG_CHECK" "$work/window.png" "$work"/writable/screenshot_*.png || fail "a blank window screenshot"
     # Closing the window ends the game long before the frame count.
     printf '3 close\n' >"$work/close.input"
