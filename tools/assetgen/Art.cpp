@@ -710,18 +710,19 @@ void batterInBowl(Painter& p, const Picture& pic, double w, double h) {
 }
 
 void batterInCup(Painter& p, const Picture& pic, double w, double h) {
-    // 1: a first thin layer; 2: a full cup with a dome.
+    // Drawn over a tray cup of the same size, centred on it: the batter sits in the cup's mouth, whose rim is
+    // 12 % below the top. 1: a first layer just inside the rim; 2: a full cup, domed above the rim.
     if (pic.variant == 1) {
-        p.ellipse(w / 2, h * 0.7, w * 0.44, h * 0.22);
+        p.ellipse(w / 2, h * 0.17, w * 0.42, h * 0.06);
     } else {
         cairo_t* c = p.cr();
         cairo_new_path(c);
-        cairo_move_to(c, w * 0.04, h * 0.75);
-        cairo_curve_to(c, w * 0.1, h * 0.05, w * 0.9, h * 0.05, w * 0.96, h * 0.75);
-        cairo_curve_to(c, w * 0.7, h * 0.95, w * 0.3, h * 0.95, w * 0.04, h * 0.75);
+        cairo_move_to(c, w * 0.05, h * 0.15);
+        cairo_curve_to(c, w * 0.1, h * 0.0, w * 0.9, h * 0.0, w * 0.95, h * 0.15);
+        cairo_curve_to(c, w * 0.7, h * 0.2, w * 0.3, h * 0.2, w * 0.05, h * 0.15);
         cairo_close_path(c);
     }
-    p.fillRadial(lighter(pic.a, 0.3), pic.a, w * 0.4, h * 0.4, w * 0.6, true);
+    p.fillRadial(lighter(pic.a, 0.3), pic.a, w * 0.4, h * 0.08, w * 0.6, true);
     p.stroke(darker(pic.a, 0.25), 2);
 }
 
@@ -860,32 +861,33 @@ void cakeDome(Painter& p, Rgb cake, double x, double y, double dw, double dh) {
 }
 
 void bakedCupcake(Painter& p, const Picture& pic, double w, double h) {
-    Picture cup = part(Art::PaperCup, pic.b, lighter(pic.b, 0.5), 0);
-    cairo_save(p.cr());
-    cairo_translate(p.cr(), w * 0.04, h * 0.38);
-    paperCup(p, cup, w * 0.92, h * 0.6);
-    cairo_restore(p.cr());
-    cakeDome(p, pic.a, w * 0.06, h * 0.06, w * 0.88, h * 0.42);
-    p.gloss(w * 0.35, h * 0.2, w * 0.12, h * 0.05, 0.35);
-    p.label(pic.label);
+    // The baked top that replaces the batter over a tray cup of the same size: a risen dome over the rim.
+    cakeDome(p, pic.a, w * 0.01, h * 0.01, w * 0.98, h * 0.22);
+    for (int i = 0; i < 6; ++i) {
+        p.ellipse(w * (0.2 + 0.6 * hash01(63, i)), h * (0.1 + 0.1 * hash01(64, i)), w * 0.02, h * 0.012);
+        p.fill(darker(pic.a, 0.3), 0.6);
+    }
+    p.gloss(w * 0.32, h * 0.07, w * 0.12, h * 0.025, 0.35);
 }
 
 void cakeTop(Painter& p, const Picture& pic, double w, double h) {
-    // The cake dome above the decoration cup's rim: it is bitten away, so the outside is transparent.
-    cakeDome(p, pic.a, w * 0.02, h * 0.04, w * 0.96, h * 0.9);
+    // Centred at (158, 194) of the 316 x 226 decoration cup, whose rim lies 46 % down this picture: the dome
+    // rises above the rim and overhangs it a little; below that the picture is transparent so the cup
+    // shows. It is bitten away, so its outline is its alpha.
+    cakeDome(p, pic.a, w * 0.01, h * 0.02, w * 0.98, h * 0.5);
     for (int i = 0; i < 10; ++i) {
-        p.ellipse(w * (0.15 + 0.7 * hash01(61, i)), h * (0.35 + 0.45 * hash01(62, i)), w * 0.015, h * 0.02);
+        p.ellipse(w * (0.15 + 0.7 * hash01(61, i)), h * (0.2 + 0.25 * hash01(62, i)), w * 0.015, h * 0.02);
         p.fill(darker(pic.a, 0.3), 0.6);
     }
-    p.gloss(w * 0.3, h * 0.3, w * 0.12, h * 0.07, 0.3);
+    p.gloss(w * 0.3, h * 0.16, w * 0.12, h * 0.05, 0.3);
     if (pic.variant == 8) {
         // Tie-dye: colourful streaks.
         for (int i = 0; i < 5; ++i) {
-            p.ellipse(w * (0.2 + 0.15 * i), h * 0.6, w * 0.05, h * 0.2);
+            p.ellipse(w * (0.2 + 0.15 * i), h * 0.32, w * 0.05, h * 0.12);
             p.fill(kSprinkleColours[i], 0.6);
         }
     }
-    p.label(pic.label);
+    p.text(pic.label, w / 2, h * 0.4, h * 0.09, kInk, true, true, w * 0.7);
 }
 
 void creamSwirl(Painter& p, const Picture& pic, double w, double h) {

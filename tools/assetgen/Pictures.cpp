@@ -204,10 +204,12 @@ void flavourPictures(Table& t) {
             t.add(formatPath(f.pourFallPath(), k), 50, 220, Art::Stream, f.batter, f.batter, "", k);
         }
         for (int k = 1; k <= 2; ++k) {
-            t.add(formatPath(f.pourInpanPath(), k), 100, 56, Art::BatterInCup, f.batter, kWhite, "", k,
-                  "1: a first layer, 2: a full cup; sits on a 116-wide tray cup");
+            t.add(formatPath(f.pourInpanPath(), k), 116, 100, Art::BatterInCup, f.batter, kWhite, "", k,
+                  "1: a first layer, 2: a full cup; centred on a tray cup of the same size, so the batter is "
+                  "drawn in the cup's mouth");
         }
-        t.add(f.bakeEndCake(), 116, 110, Art::BakedCupcake, f.cake, kCupColours[i % 8], f.title, 0);
+        t.add(f.bakeEndCake(), 116, 100, Art::BakedCupcake, f.cake, kWhite, "", 0,
+              "takes the place of the full-cup batter over a tray cup (moved up 8): only the baked top");
         Picture& top = t.add(f.decCake(), 296, 140, Art::CakeTop, f.cake, kWhite, f.title + " cake", n,
                              "centred at (158, 194) of the 316 x 226 cup; real transparency (bitten away)");
         (void)top;

@@ -202,6 +202,40 @@ void writePreviews(const std::vector<Picture>& table, const std::vector<LayoutFi
         cairo_surface_write_to_png(s, (dir + "/layout_" + name + ".png").c_str());
         cairo_surface_destroy(s);
     }
+    // How the stacked pictures meet, at the offsets the game uses: the oven tray (cups, batter, baked tops)
+    // and the decorated cupcake (cup, cake, cream).
+    {
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1280, 420);
+        cairo_t* c = cairo_create(s);
+        cairo_set_source_rgb(c, 0.93, 0.95, 1.0);
+        cairo_paint(c);
+        cairo_translate(c, 0, 420);
+        cairo_scale(c, 1, -1);
+        auto centred = [&](const std::string& path, double x, double y) {
+            cairo_surface_t* p = pics.get(path);
+            if (!p) return;
+            const double w = cairo_image_surface_get_width(p), h = cairo_image_surface_get_height(p);
+            paintUp(c, p, x - w / 2, y - h / 2, w, h);
+        };
+        // Tray: back row first (it is further away), then the front row; left half batter, right half baked.
+        centred("PNG/loading/plate.png", 320, 200);
+        for (int row = 1; row >= 0; --row) {
+            for (int i = 0; i < 3; ++i) {
+                const double x = 20 + (row ? 126 + 169 * i : 126 + 174 * i);
+                const double y = 60 + (row ? 183.5 : 113.5);
+                centred("PNG/loading/Paper cups/paper-cups_" + std::to_string(i + 3 * row) + ".png", x, y);
+                if (i < 2) centred("PNG/loading/flavor/Chocolate/cup_" + std::to_string(2 - row) + ".png", x, y);
+                else centred("PNG/bake/cake/Chocolate.png", x, y + 8);
+            }
+        }
+        centred("PNG/decoration/Paper cups/paper-cups_1.png", 900, 170);
+        centred("PNG/decoration/cake/Strawberry.png", 900 - 158 + 158, 170 - 113 + 194);
+        centred("PNG/decoration/cream/cream_2.png", 900 - 158 + 158, 170 - 113 + 260);
+        centred("PNG/decoration/topper/topper_1.png", 900 + 40, 170 - 113 + 330);
+        cairo_destroy(c);
+        cairo_surface_write_to_png(s, (dir + "/stack_tray_and_cupcake.png").c_str());
+        cairo_surface_destroy(s);
+    }
     for (const ArmatureFile& a : armatures) {
         const Json doc = Json::parse(a.text);
         std::vector<BoneNode> bones;
