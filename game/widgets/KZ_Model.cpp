@@ -250,7 +250,8 @@ float KZ_Model::outLeftX() const {
 
 float KZ_Model::outRightX() const {
     Director* d = Director::getInstance();
-    // The anchor x on this side too, as the characters have always been placed.
+    // The right side also adds width × anchor x (not 1 − anchor x): the
+    // screens' entrances and exits are laid out with these positions.
     return d->getVisibleOrigin().x + d->getVisibleSize().width + getContentSize().width * getAnchorPoint().x;
 }
 

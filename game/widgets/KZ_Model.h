@@ -92,7 +92,7 @@ public:
 
     /// Swaps places, scales and z-orders with `other` in 1.2 s (this one runs
     /// out and comes in at `other`'s place facing right), then calls `callback`
-    /// (may be empty). With `other` this character, only the callback runs.
+    /// (may be empty). With `other` this character (or null), only the callback runs.
     void changeFocure(KZ_Model* other, const std::function<void()>& callback);
     /// Deletes this character's head picture ("myHead<tag>.png" in the
     /// writable folder), runs off and back in 1.2 s with the blank face and the
