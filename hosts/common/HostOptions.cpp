@@ -71,7 +71,13 @@ bool parseHostOptions(int argc, const char* const* argv, HostKind kind, HostOpti
         {"--writable", [&](const std::string& v) { o.writable = v; return !v.empty(); }},
         {"--storage", [&](const std::string& v) { o.storage = v; return !v.empty(); }},
         {"--frame", [&](const std::string& v) { return parseFrame(v, o.frameWidth, o.frameHeight); }},
-        {"--seed", [&](const std::string& v) { long s = 0; if (!parseLong(v, s)) return false; o.seed = s; return true; }},
+        {"--seed",
+         [&](const std::string& v) {
+             long seed = 0;
+             if (!parseLong(v, seed)) return false;
+             o.seed = seed;
+             return true;
+         }},
         {"--more-games-url", [&](const std::string& v) { o.moreGamesUrl = v; return true; }},
         {"--camera-picture", [&](const std::string& v) { o.cameraPicture = v; return !v.empty(); }},
         {"--album-picture", [&](const std::string& v) { o.albumPicture = v; return !v.empty(); }},
@@ -120,6 +126,14 @@ bool parseHostOptions(int argc, const char* const* argv, HostKind kind, HostOpti
     }
     out = o;
     return true;
+}
+
+bool wantsHelp(int argc, const char* const* argv) {
+    for (int i = 0; i < argc; ++i) {
+        std::string arg = argv[i] ? argv[i] : "";
+        if (arg == "--help" || arg == "-h") return true;
+    }
+    return false;
 }
 
 std::string hostUsage(HostKind kind) {

@@ -42,6 +42,9 @@ struct HostOptions {
 /// `--script` on the headless host.
 bool parseHostOptions(int argc, const char* const* argv, HostKind kind, HostOptions& out, std::string& error);
 
+/// True when the command line asks for the usage text (`--help` or `-h`).
+bool wantsHelp(int argc, const char* const* argv);
+
 /// The usage text of one host.
 std::string hostUsage(HostKind kind);
 

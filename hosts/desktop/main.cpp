@@ -5,6 +5,10 @@
 #include "hosts/desktop/DesktopHost.h"
 
 int main(int argc, char** argv) {
+    if (hosts::wantsHelp(argc - 1, argv + 1)) {
+        std::printf("%s", hosts::hostUsage(hosts::HostKind::DESKTOP).c_str());
+        return 0;
+    }
     hosts::HostOptions options;
     std::string error;
     if (!hosts::parseHostOptions(argc - 1, argv + 1, hosts::HostKind::DESKTOP, options, error)) {

@@ -27,6 +27,10 @@ int usageError(const std::string& why) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (hosts::wantsHelp(argc - 1, argv + 1)) {
+        std::printf("%s", hosts::hostUsage(hosts::HostKind::HEADLESS).c_str());
+        return kExitPassed;
+    }
     hosts::HostOptions options;
     std::string error;
     if (!hosts::parseHostOptions(argc - 1, argv + 1, hosts::HostKind::HEADLESS, options, error)) {

@@ -61,6 +61,8 @@ CASES
     grep -qF "game-time limit of 1 s" "$work/err.txt" || fail "no time-limit report"
     ;;
   usage)
+    expect_status 0 "$HEADLESS" --help
+    grep -qF "usage: cupcake-headless" "$work/out.txt" || fail "--help printed no usage"
     expect_status 2 "$HEADLESS" --script "$work/missing.script" "${folders[@]}"
     grep -qF "usage:" "$work/err.txt" || fail "no usage text for a missing script"
     expect_status 2 "$HEADLESS" "${folders[@]}"
