@@ -13,6 +13,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
 #include "engine/io/FileUtils.h"
+#include "engine/render/TextureCache.h"
 #include "hosts/common/GameApplication.h"
 
 namespace hosts {
@@ -119,6 +120,8 @@ void HostSession::shutdown() {
         engine::Director::getInstance()->setRenderer(nullptr);
         engine::Director::destroyInstance();
     }
+    // Cached textures hold GL names of the host's context, which is still current here.
+    engine::TextureCache::destroyInstance();
     javaSide.reset();
     if (options.seed) {
         engine::setWallClockSource({});

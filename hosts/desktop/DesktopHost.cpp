@@ -88,6 +88,8 @@ bool DesktopHost::start() {
         std::fprintf(stderr, "cupcake: no window: %s\n", SDL_GetError());
         return false;
     }
+    // The window manager may have its own idea of the size.
+    SDL_GetWindowSize(window, &windowWidth, &windowHeight);
     glContext = SDL_GL_CreateContext(window);
     if (!glContext) {
         std::fprintf(stderr, "cupcake: no GL ES 2.0 context: %s\n", SDL_GetError());
