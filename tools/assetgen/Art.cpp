@@ -309,23 +309,24 @@ void bowl(Painter& p, const Picture& pic, double w, double h) {
     const double rimY = h * 0.3;
     const double rx = w * 0.48;
     const double ry = h * 0.18;
-    auto bodyPath = [&] {
+    // Closed for filling; left open for the outline, which must not draw a line across the opening.
+    auto bodyPath = [&](bool closed) {
         cairo_t* c = p.cr();
         cairo_new_path(c);
         cairo_move_to(c, cx - rx, rimY);
         cairo_curve_to(c, cx - rx, h * 0.85, cx - rx * 0.5, h * 0.98, cx, h * 0.98);
         cairo_curve_to(c, cx + rx * 0.5, h * 0.98, cx + rx, h * 0.85, cx + rx, rimY);
-        cairo_close_path(c);
+        if (closed) cairo_close_path(c);
     };
     if (pic.variant == 0) {
-        bodyPath();
+        bodyPath(true);
         p.fillVertical(lighter(pic.a, 0.2), darker(pic.a, 0.15), rimY, h);
         p.ellipse(cx, rimY, rx, ry);
         p.fillVertical(darker(pic.a, 0.3), lighter(pic.a, 0.3), rimY - ry, rimY + ry, true);
         p.stroke(darker(pic.a, 0.45), 5);
         p.ellipse(cx, rimY + ry * 0.15, rx * 0.9, ry * 0.78);
         p.fill(lighter(pic.a, 0.55));
-        bodyPath();
+        bodyPath(false);
         p.stroke(darker(pic.a, 0.45), 5);
     } else {
         // The front: the body below the rim's front half.

@@ -235,6 +235,29 @@ void writePreviews(const std::vector<Picture>& table, const std::vector<LayoutFi
         cairo_destroy(c);
         cairo_surface_write_to_png(s, (dir + "/stack_tray_and_cupcake.png").c_str());
         cairo_surface_destroy(s);
+        // The mixing bowl at (320, 337): back, flour risen into place, the batter 40 higher, the front;
+        // and the stirred batter of stage 2 beside it, then the blender's steel bowl.
+        s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1280, 400);
+        c = cairo_create(s);
+        cairo_set_source_rgb(c, 0.93, 0.95, 1.0);
+        cairo_paint(c);
+        cairo_translate(c, 0, 400 + 137);
+        cairo_scale(c, 1, -1);
+        centred("PNG/Cake production/bowl/basin1_1.png", 220, 337);
+        centred("PNG/Cake production/bowl/flour.png", 220, 337);
+        centred("PNG/Cake production/bowl/egg.png", 250, 377);
+        centred("PNG/Cake production/bowl/basin1.png", 220, 337);
+        centred("PNG/Cake production/bowl/basin1_1.png", 640, 337);
+        centred("PNG/Cake production/flavor/Strawberry/down_butter.png", 640, 377);
+        centred("PNG/Cake production/stir/1/impeller1_1.png", 680, 420);
+        centred("PNG/Cake production/flavor/Strawberry/on_butter.png", 640, 377);
+        centred("PNG/Cake production/bowl/basin1.png", 640, 337);
+        centred("PNG/Cake production/bowl/basin2_1.png", 1060, 337);
+        centred("PNG/Cake production/flavor/KeyLime/down_2.png", 1060, 377);
+        centred("PNG/Cake production/bowl/basin2.png", 1060, 337);
+        cairo_destroy(c);
+        cairo_surface_write_to_png(s, (dir + "/stack_bowl.png").c_str());
+        cairo_surface_destroy(s);
     }
     for (const ArmatureFile& a : armatures) {
         const Json doc = Json::parse(a.text);
