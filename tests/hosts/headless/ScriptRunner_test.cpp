@@ -4,8 +4,12 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "android/JavaClassNames.h"
+#include "android/desktop/DesktopJavaSide.h"
+#include "android/jni/JavaMethodRegistry.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Director.h"
 #include "framework/KeyBackEvent.h"
@@ -47,8 +51,9 @@ protected:
         std::filesystem::remove_all(folder);
     }
 
-    hosts::ScriptRunner::Outcome play(const std::string& text) {
+    hosts::ScriptRunner::Outcome play(const std::string& text, const std::string& scriptFolder = "") {
         hosts::Script script;
+        script.folder = scriptFolder;
         std::string error;
         EXPECT_TRUE(hosts::Script::parse(text, "t", script, error)) << error;
         hosts::ScriptRunner::Definition def;
@@ -105,6 +110,28 @@ TEST_F(ScriptRunnerTest, AfterTheGameEndsInputFails) {
     EXPECT_EQ(play("wait 0.1\nexpect-screen LoadingLayer\ntap 1 1\n"), hosts::ScriptRunner::Outcome::FAILED);
     EXPECT_NE(reportText().find("the game ended before this command"), std::string::npos) << reportText();
     EXPECT_NE(reportText().find("line:      3"), std::string::npos) << reportText();
+}
+
+TEST_F(ScriptRunnerTest, FilesAndPicturesResolveAgainstTheirFolders) {
+    std::filesystem::create_directories(folder / "storage/quillaby/share");
+    std::ofstream(folder / "storage/quillaby/share/cake 1.png") << "png";
+    std::ofstream(folder / "writable/myHead1.png") << "png";
+    // The game opens the album as a screen would; the script answers it.
+    android::JavaMethodRegistry& registry = android::JavaMethodRegistry::getInstance();
+    jmethodID openAlbum = registry.findStaticMethod(android::java::kAlbumClass, "openAlumn", "()V");
+    ASSERT_NE(openAlbum, nullptr);
+    registry.invoke(openAlbum, {});
+    const std::string scripts = (folder / "scripts").string();
+    EXPECT_EQ(play("expect-file \"storage:quillaby/share/*.png\"\nexpect-file writable:myHead1.png\n"
+                   "album-pick \"pictures/my pet.png\"\ncamera-picture shots/face.jpg\n"
+                   "expect-log \"album answers the dropped " + scripts + "/pictures/my pet.png\"\n",
+                   scripts),
+              hosts::ScriptRunner::Outcome::COMPLETED)
+        << reportText();
+    EXPECT_EQ(session->getJavaSide()->getSettings().cameraPictureFile, scripts + "/shots/face.jpg");
+    // A second pick finds the album no longer waiting.
+    EXPECT_EQ(play("album-pick other.png\n", scripts), hosts::ScriptRunner::Outcome::FAILED);
+    EXPECT_NE(reportText().find("the album was not waiting for a picture"), std::string::npos) << reportText();
 }
 
 TEST_F(ScriptRunnerTest, TheTimeLimitStopsAWaitingScript) {
