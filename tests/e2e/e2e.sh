@@ -29,6 +29,11 @@ case "$case_name" in
     expect_status 0 "$HEADLESS" --script "$SCRIPTS/dialog.script" --shots "$work/shots" "${folders[@]}" --seed 3
     "$PNG_CHECK" "$work/shots/dialog.png" || fail "the dialog's screenshot is blank"
     ;;
+  other-frame)
+    expect_status 0 "$HEADLESS" --script "$SCRIPTS/other-frame.script" --frame 480x854 --shots "$work/shots" "${folders[@]}"
+    "$PNG_CHECK" "$work/shots/title.png" >"$work/check.txt" || fail "a blank screenshot"
+    grep -qF "480x854" "$work/check.txt" || fail "the screenshot is not the frame's size: $(cat "$work/check.txt")"
+    ;;
   input)
     expect_status 0 "$HEADLESS" --script "$SCRIPTS/input.script" --shots "$work/shots" "${folders[@]}"
     [ ! -e "$work/shots/after-quit.png" ] || fail "commands after quit ran"
