@@ -45,6 +45,6 @@ if [ "${1:-}" = "run" ]; then
   for f in image plist; do
     echo "fuzz: $f for ${secs}s"
     "$out/${f}_fuzz" -max_total_time="$secs" -max_len=65536 -timeout=10 -rss_limit_mb=2560 \
-      -print_final_stats=1 "$out/corpus/$f" "$out/seeds/$f" 2>&1 | tail -20
+      -dict="$root/tests/fuzz/$f.dict" -print_final_stats=1 "$out/corpus/$f" "$out/seeds/$f" 2>&1 | tail -20
   done
 fi
