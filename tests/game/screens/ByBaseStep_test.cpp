@@ -71,6 +71,8 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         AudioEngine::destroyInstance();
+        // The start-over builds the real title screen, which needs its pictures.
+        FileUtils::getInstance()->setSearchPaths({CUPCAKE_ASSET_DIR});
     }
     void TearDown() override {
         GameControl::getInstance()->reset();
@@ -173,8 +175,9 @@ TEST_F(ByBaseStepTest, HomeAsksToStartOverAndYesFadesToANewTitleScreen) {
     ASSERT_NE(yes, nullptr);
     Vec2 at = yes->convertToWorldSpace(Vec2(yes->getContentSize().width / 2, yes->getContentSize().height / 2));
     tap(at.x, at.y);
-    advance(1.5);
+    advance(0.3);  // the dialog has closed and the fade runs; the title screen clears the flag once entered
     EXPECT_TRUE(HomeLayer::needShowCross);
+    advance(1.2);
     Scene* running = director()->getRunningScene();
     ASSERT_NE(running, nullptr);
     ASSERT_FALSE(running->getChildren().empty());
