@@ -96,8 +96,9 @@ public:
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
 
 private:
-    /// The level a value starting now has: the root is level 1.
-    int levelOfNext() const { return static_cast<int>(openIsObject.size()) + 1; }
+    /// The level a value starting now has: the root is level 0, its members
+    /// level 1, the nodes under those level 2 and their members level 3.
+    int levelOfNext() const { return static_cast<int>(openIsObject.size()); }
     std::string nameOfNext() const { return !openIsObject.empty() && openIsObject.back() ? pendingKey : ""; }
 
     bool scalar(const std::string& text) {
@@ -106,7 +107,7 @@ private:
     }
     bool open(bool isObject) {
         const int level = levelOfNext();
-        if (level > maxDepth) {
+        if (level >= maxDepth) {
             tooDeep = true;
             return false;
         }

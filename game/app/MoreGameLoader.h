@@ -48,7 +48,8 @@ public:
     /// image then has no pixels).
     void httpRequestFinish(engine::HttpClient* client, engine::HttpResponse* response);
     /// The value of the first member named `key` of each node at the second
-    /// level of `json` (objects and arrays walked alike), one of them picked by
+    /// level of `json` (the root's members are the first; objects and arrays
+    /// are walked alike, so `key` sits at the third level), one of them picked by
     /// `engine::arc4random()` when there are several; "" for text that is not
     /// JSON, nests deeper than kMaxJsonDepth, or has no such member.
     std::string getResultbyJsonKey(const std::string& json, const std::string& key);
