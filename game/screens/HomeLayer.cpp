@@ -115,7 +115,8 @@ void HomeLayer::showLogo() {
                                                                   CallFunc::create([this] { logoArrived(); })));
                                        return;
                                    }
-                                   ActionHelper::show(logo, logo->getPosition(), ActionHelper::kShowTop,
+                                   const Vec2 place = logo->getPosition();  // a copy: show moves the logo first
+                                   ActionHelper::show(logo, place, ActionHelper::kShowTop,
                                                       [this] { logoArrived(); }, 1.0f, 0.8f);
                                    logo->setVisible(true);
                                })));

@@ -26,6 +26,8 @@ public:
             ++hits[req.path];
             res.set_content(icon, "image/png");
         });
+        // One request per connection, so that stopping never waits for an idle keep-alive.
+        server.set_keep_alive_max_count(1);
         port = server.bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { server.listen_after_bind(); });
         auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);

@@ -225,7 +225,10 @@ TEST_F(HomeLayerTest, TheEntranceKeepsTheButtonsDeadUntilThePlayButtonHasSpunIn)
     EXPECT_TRUE(audioPlayed("playEffect", "sound/swish.mp3"));
     EXPECT_GT(logo->getPosition().y, logoPlace.y + 20.0f);
     EXPECT_FALSE(play->isVisible());
-    advance(1.0);  // 1.3 s: the play button spins
+    advance(1.0);  // 1.3 s: the logo has arrived and bobs over its place; the play button spins
+    EXPECT_NEAR(logo->getPosition().x, logoPlace.x, 1e-3f);
+    EXPECT_GE(logo->getPosition().y, logoPlace.y - 1e-3f);
+    EXPECT_LE(logo->getPosition().y, logoPlace.y + 20.0f);
     EXPECT_TRUE(play->isVisible());
     EXPECT_FALSE(more->isVisible());
     EXPECT_LT(play->getScale(), 1.0f);
