@@ -289,6 +289,22 @@ TEST_F(MyScollViewTouch, TheClickMayRebuildTheList) {
     EXPECT_EQ(rebuilt, 2);
 }
 
+TEST_F(MyScollViewTouch, ChangingTheAdapterDuringATouchDropsTheTouchedItem) {
+    makeList(false, true);
+    touchDown(0, 184, 200);
+    ASSERT_NE(list->getTouchedItem(), nullptr);
+    // As a screen switching categories under the finger: the old items go with the old content.
+    list->changeAdapter(list->getAdapter());
+    EXPECT_EQ(list->getTouchedItem(), nullptr);
+    touchMove(0, 184, 230);
+    touchMove(0, 184, 260);
+    touchUp(0, 184, 260);
+    EXPECT_TRUE(clicks.indices.empty());
+    step();
+    tap(184, 200);
+    EXPECT_EQ(clicks.indices, std::vector<int>{1});
+}
+
 TEST_F(MyScollViewTouch, AnItemLeftFromAnEarlierAdapterReportsNoClick) {
     makeList(false, false);
     // A second setAdapter keeps the old items in the content, behind the new ones.
