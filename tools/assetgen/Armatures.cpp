@@ -157,11 +157,17 @@ Timeline bob(const std::string& bone, int duration, std::vector<double> ys) {
     return t;
 }
 
+/// How far the characters' origin sits above their feet.
+constexpr double kOriginLift = 330.0;
+
 ArmatureFile character(int n) {
     const std::string d = "npc" + std::to_string(n) + "/parts/";
-    // Origin between the feet. The head is big (the face skin is the photo face's size, 240 x 280).
+    // The origin is the middle of the figure (feet at about -330, the top of the head at about +340),
+    // so a character placed at a point stands centred on it: the screens put the main one at
+    // mid-height behind the bowl and the celebrating ones higher up, scaled 0.6 to 0.76.
+    // The head is big (the face skin is the photo face's size, 240 x 280).
     std::vector<Bone> bones = {
-        {"body", "", 0, 230, 0, 0, d + "torso.png"},
+        {"body", "", 0, 230 - kOriginLift, 0, 0, d + "torso.png"},
         {"leg_l", "body", -50, -95, 0, -1, d + "leg.png", 0.5, 1.0},
         {"leg_r", "body", 50, -95, 0, -1, d + "leg.png", 0.5, 1.0},
         {"arm_l", "body", -100, 80, 15, 1, d + "arm.png", 0.5, 0.92},
@@ -193,7 +199,7 @@ ArmatureFile character(int n) {
         {"cheek_r", "face_1", 86, -40, 0, 1, d + "cheek.png"},
         {"mouth", "face_1", 0, -72, 0, 1, d + "mouth.png"},
         // The button mark beside the head, in front of everything.
-        {"btn", "", 170, 560, 0, 10, d + "btn.png"},
+        {"btn", "", 170, 560 - kOriginLift, 0, 10, d + "btn.png"},
     };
     bones.insert(bones.end(), face.begin(), face.end());
 
