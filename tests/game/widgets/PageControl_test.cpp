@@ -230,8 +230,10 @@ TEST_F(PageControlTest, TheScaleUpdateRunsFromTheEnterToTheExit) {
     carousel->setContentOffset(Vec2(centredOffset(1), 0));
     step();
     EXPECT_FLOAT_EQ(page(1)->getScale(), 1.0f);
+    carousel->retain();  // to ask it after its parent let go
     carousel->removeFromParent();
     EXPECT_FALSE(carousel->isScaleUpdating());
+    carousel->release();
 }
 
 }  // namespace
