@@ -21,22 +21,8 @@ bool ImageView::init(const std::string& path) {
 }
 
 bool ImageView::loadTexture(const std::string& path) {
-    if (picture) {
-        removeProtectedChild(picture);
-        picture->release();
-        picture = nullptr;
-    }
     textureFile = path;
-    picture = detail::loadPicture(path, getName());
-    if (!picture) return false;
-    picture->retain();
-    addProtectedChild(picture);
-    if (isIgnoreContentAdaptWithSize()) {
-        adaptContentSize(detail::pictureSize(picture));
-    } else {
-        onSizeChanged();
-    }
-    return true;
+    return replacePicture(picture, path);
 }
 
 void ImageView::onSizeChanged() { detail::fitPicture(picture, getContentSize()); }

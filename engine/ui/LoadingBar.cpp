@@ -27,21 +27,7 @@ bool LoadingBar::init(const std::string& path, float startPercent) {
 }
 
 bool LoadingBar::loadTexture(const std::string& path) {
-    if (picture) {
-        removeProtectedChild(picture);
-        picture->release();
-        picture = nullptr;
-    }
-    picture = detail::loadPicture(path, getName());
-    if (!picture) return false;
-    picture->retain();
-    addProtectedChild(picture);
-    if (isIgnoreContentAdaptWithSize()) {
-        adaptContentSize(detail::pictureSize(picture));
-    } else {
-        onSizeChanged();
-    }
-    return true;
+    return replacePicture(picture, path);
 }
 
 void LoadingBar::setPercent(float value) {

@@ -8,6 +8,7 @@
 #include "engine/input/Touch.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/detail/Picture.h"
 #include "engine/ui/scroll/ScrollView.h"
 
 namespace engine::ui {
@@ -297,6 +298,28 @@ void Widget::onTouchCancelled(Touch* touch, Event*) {
     pressCancelled = false;
     sendTouchEvent(TouchEventType::CANCELED);
     release();
+}
+
+}  // namespace engine::ui
+
+namespace engine::ui {
+
+bool Widget::replacePicture(Node*& slot, const std::string& path) {
+    if (slot) {
+        removeProtectedChild(slot);
+        slot->release();
+        slot = nullptr;
+    }
+    slot = detail::loadPicture(path, getName());
+    if (!slot) return false;
+    slot->retain();
+    addProtectedChild(slot);
+    if (isIgnoreContentAdaptWithSize()) {
+        adaptContentSize(detail::pictureSize(slot));
+    } else {
+        onSizeChanged();
+    }
+    return true;
 }
 
 }  // namespace engine::ui

@@ -123,6 +123,10 @@ protected:
     void updateDisplayedColor(const Color3B& parentColor) override;
     /// For picture widgets: sets the size from the picture without clearing the adapt flag.
     void adaptContentSize(const Size& size);
+    /// For picture widgets: swaps the protected picture in `slot` (retained) for
+    /// one loaded from `path`, then sizes the widget from it or fits it to the
+    /// widget; false (one log line, `slot` null) when it cannot be loaded.
+    bool replacePicture(Node*& slot, const std::string& path);
     void sendTouchEvent(TouchEventType type);
     void setHighlighted(bool on);
     /// The nearest layout ScrollView ancestor, or null.

@@ -11,7 +11,7 @@ namespace {
 struct Conversion {
     size_t begin = 0;  // index of the '%'
     size_t end = 0;    // one past the conversion character
-    std::string spec;  // rebuilt from the checked parts: "%", flags, width, precision, conversion
+    std::string directive;  // rebuilt from the checked parts: "%", flags, width, precision, conversion
     char conversion = 0;
 };
 
@@ -53,7 +53,7 @@ bool parseConversion(const std::string& text, size_t i, Conversion& out) {
     // '#' has no meaning for the decimal conversions.
     if (flags.find('#') != std::string::npos && std::strchr("diu", out.conversion)) return false;
     out.end = j + 1;
-    out.spec = "%" + flags + width + precision + out.conversion;
+    out.directive = "%" + flags + width + precision + out.conversion;
     return true;
 }
 
@@ -97,13 +97,13 @@ std::string PathFormat::fill(const std::string& format, int number) {
                     format.c_str());
         return format;
     }
-    // The spec string was rebuilt above from checked characters only, and it
+    // The directive was rebuilt above from checked characters only, and it
     // takes exactly the one argument given here.
     char buffer[2 * kMaxWidth + 32];
     if (std::strchr("di", c.conversion)) {
-        std::snprintf(buffer, sizeof buffer, c.spec.c_str(), number);
+        std::snprintf(buffer, sizeof buffer, c.directive.c_str(), number);
     } else {
-        std::snprintf(buffer, sizeof buffer, c.spec.c_str(), static_cast<unsigned>(number));
+        std::snprintf(buffer, sizeof buffer, c.directive.c_str(), static_cast<unsigned>(number));
     }
     std::string out;
     appendLiteral(out, format, 0, c.begin);

@@ -212,12 +212,12 @@ bool ScriptRunner::execute(const ScriptCommand& c, const Script& script) {
         return true;
     }
     if (name == "expect-file") {
-        const std::string& spec = a[0];
-        size_t colon = spec.find(':');
-        std::string area = spec.substr(0, colon);
-        std::string pattern = spec.substr(colon + 1);
+        const std::string& where = a[0];
+        size_t colon = where.find(':');
+        std::string area = where.substr(0, colon);
+        std::string pattern = where.substr(colon + 1);
         std::string root = area == "storage" ? def.session->getStorageFolder() : def.session->getWritableFolder();
-        if (!globMatches(root + "/" + pattern)) return fail("no file matches " + spec + " (in " + root + ")");
+        if (!globMatches(root + "/" + pattern)) return fail("no file matches " + where + " (in " + root + ")");
         return true;
     }
     if (name == "album-pick") {

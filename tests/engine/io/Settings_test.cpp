@@ -124,6 +124,10 @@ TEST_F(SettingsTest, AWriterKilledMidSaveLeavesTheLastCompleteStore) {
     const size_t kPayload = 100000;
     for (int delay : delaysMs) {
         SCOPED_TRACE(delay);
+        // Each round starts without the last round's keys, so that a child killed
+        // right after its first save cannot leave a newer payload from before.
+        Settings::getInstance()->deleteValueForKey("counter");
+        Settings::getInstance()->deleteValueForKey("payload");
         Settings::destroyInstance();
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
