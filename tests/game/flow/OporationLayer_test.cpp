@@ -56,6 +56,7 @@ TEST_F(OporationLayerTest, TheNextButtonSwapsInTheQueuedStep) {
     EXPECT_FALSE(container->getNextStepBtn()->isVisible());
 
     NotingStep* first = NotingStep::create(&journal, "first");
+    first->retain();  // to look at it after the container lets go
     container->doFirstStep(first);
     EXPECT_EQ(container->getCurentStep(), first);
     EXPECT_EQ(first->getParent(), container);
@@ -73,6 +74,8 @@ TEST_F(OporationLayerTest, TheNextButtonSwapsInTheQueuedStep) {
     EXPECT_EQ(first->getParent(), nullptr);
     EXPECT_FALSE(container->getNextStepBtn()->isVisible());
     EXPECT_EQ(journal, (std::vector<std::string>{"first:resume", "first:end", "first:destroy", "second:resume"}));
+    EXPECT_EQ(first->getReferenceCount(), 1u);
+    first->release();
 }
 
 TEST_F(OporationLayerTest, TappingTheNextButtonWithNothingQueuedDoesNothing) {
