@@ -23,6 +23,6 @@ function(cupcake_test_suite name dir)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${ARGN} cupcake_test_support GTest::gtest)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "CUPCAKE_ASSETS=${CUPCAKE_ASSET_DIR};SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy"
+    PROPERTIES ENVIRONMENT "CUPCAKE_ASSETS=${CUPCAKE_ASSET_DIR}"
                LABELS ${name})
 endfunction()
