@@ -40,8 +40,8 @@ std::vector<uint8_t> encoded(int w, int h, bool png) {
     return png ? image.encodePng(true) : image.encodeJpeg();
 }
 
-void BM_DecodeJpeg640x1136(benchmark::State& state) {
-    static const std::vector<uint8_t> file = encoded(640, 1136, false);
+/// Decodes one encoded picture per iteration and reports its size and pixel rate.
+void decodeLoop(benchmark::State& state, const std::vector<uint8_t>& file, int width, int height) {
     for (auto _ : state) {
         engine::Image image;
         bool ok = image.initWithImageData(file.data(), file.size());
@@ -49,20 +49,19 @@ void BM_DecodeJpeg640x1136(benchmark::State& state) {
         benchmark::DoNotOptimize(image.getData());
     }
     state.counters["file_kB"] = static_cast<double>(file.size()) / 1024.0;
-    state.counters["Mpixel/s"] = benchmark::Counter(640.0 * 1136.0 / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["Mpixel/s"] =
+        benchmark::Counter(double(width) * height / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BM_DecodeJpeg640x1136(benchmark::State& state) {
+    static const std::vector<uint8_t> file = encoded(640, 1136, false);
+    decodeLoop(state, file, 640, 1136);
 }
 BENCHMARK(BM_DecodeJpeg640x1136)->Unit(benchmark::kMillisecond);
 
 void BM_DecodePngWithAlpha512(benchmark::State& state) {
     static const std::vector<uint8_t> file = encoded(512, 512, true);
-    for (auto _ : state) {
-        engine::Image image;
-        bool ok = image.initWithImageData(file.data(), file.size());
-        benchmark::DoNotOptimize(ok);
-        benchmark::DoNotOptimize(image.getData());
-    }
-    state.counters["file_kB"] = static_cast<double>(file.size()) / 1024.0;
-    state.counters["Mpixel/s"] = benchmark::Counter(512.0 * 512.0 / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+    decodeLoop(state, file, 512, 512);
 }
 BENCHMARK(BM_DecodePngWithAlpha512)->Unit(benchmark::kMillisecond);
 

@@ -22,12 +22,7 @@ bool Sequence::init(const std::vector<FiniteTimeAction*>& list) {
     return initWithDuration(static_cast<float>(sum));
 }
 
-void Sequence::stopChildren() {
-    for (size_t i = 0; i < actions.size(); ++i) {
-        if (states[i] != State::Idle && actions[i]->getTarget()) actions[i]->stop();
-        states[i] = State::Idle;
-    }
-}
+void Sequence::stopChildren() { detail::stopStartedChildren(actions, states, State::Idle); }
 
 void Sequence::startWithTarget(Node* t) {
     stopChildren();
@@ -85,10 +80,7 @@ void Sequence::updateExact(double t) {
 }
 
 Sequence* Sequence::clone() const {
-    std::vector<FiniteTimeAction*> copies;
-    copies.reserve(actions.size());
-    for (FiniteTimeAction* a : actions) copies.push_back(a->clone());
-    return withSharedState(Sequence::createWithVector(copies));
+    return withSharedState(Sequence::createWithVector(detail::cloneChildren(actions)));
 }
 
 Sequence* Sequence::reverse() const {

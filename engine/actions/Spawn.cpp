@@ -18,12 +18,7 @@ bool Spawn::init(const std::vector<FiniteTimeAction*>& list) {
     return initWithDuration(longest);
 }
 
-void Spawn::stopChildren() {
-    for (size_t i = 0; i < actions.size(); ++i) {
-        if (states[i] != State::Idle && actions[i]->getTarget()) actions[i]->stop();
-        states[i] = State::Idle;
-    }
-}
+void Spawn::stopChildren() { detail::stopStartedChildren(actions, states, State::Idle); }
 
 void Spawn::startWithTarget(Node* t) {
     stopChildren();
@@ -63,10 +58,7 @@ void Spawn::updateExact(double t) {
 }
 
 Spawn* Spawn::clone() const {
-    std::vector<FiniteTimeAction*> copies;
-    copies.reserve(actions.size());
-    for (FiniteTimeAction* a : actions) copies.push_back(a->clone());
-    return withSharedState(Spawn::createWithVector(copies));
+    return withSharedState(Spawn::createWithVector(detail::cloneChildren(actions)));
 }
 
 Spawn* Spawn::reverse() const {

@@ -132,29 +132,25 @@ ArmatureFile makeFile(const std::string& path, const std::string& name, const st
     return f;
 }
 
-// Rotation-only key frames, evenly spaced over the movement.
-Timeline swing(const std::string& bone, int duration, std::vector<double> angles) {
+// Key frames of one value, evenly spaced over the movement.
+Timeline keyed(const std::string& bone, int duration, const std::vector<double>& values, double Key::*field) {
     Timeline t{bone, {}};
-    const int n = static_cast<int>(angles.size()) - 1;
+    const int n = static_cast<int>(values.size()) - 1;
     for (int i = 0; i <= n; ++i) {
         Key k;
         k.frame = duration * i / n;
-        k.rotation = angles[static_cast<size_t>(i)];
+        k.*field = values[static_cast<size_t>(i)];
         t.keys.push_back(k);
     }
     return t;
 }
 
+Timeline swing(const std::string& bone, int duration, std::vector<double> angles) {
+    return keyed(bone, duration, angles, &Key::rotation);
+}
+
 Timeline bob(const std::string& bone, int duration, std::vector<double> ys) {
-    Timeline t{bone, {}};
-    const int n = static_cast<int>(ys.size()) - 1;
-    for (int i = 0; i <= n; ++i) {
-        Key k;
-        k.frame = duration * i / n;
-        k.y = ys[static_cast<size_t>(i)];
-        t.keys.push_back(k);
-    }
-    return t;
+    return keyed(bone, duration, ys, &Key::y);
 }
 
 /// How far the characters' origin sits above their feet.
