@@ -41,6 +41,7 @@ const std::map<std::string, Signature>& signatures() {
         {"album-pick", {{Arg::TEXT}, {}}},
         {"camera-picture", {{Arg::TEXT}, {}}},
         {"quit", {{}, {}}},
+        {"include", {{Arg::TEXT}, {}}},
     };
     return table;
 }
@@ -96,9 +97,21 @@ bool splitScriptLine(const std::string& line, std::vector<std::string>& words, s
     return true;
 }
 
+static std::string absoluteFrom(const std::string& folder, const std::string& path) {
+    std::filesystem::path p(path);
+    if (p.is_absolute() || folder.empty()) return path;
+    return (std::filesystem::path(folder) / p).lexically_normal().string();
+}
+
 bool Script::parse(const std::string& text, const std::string& source, Script& out, std::string& error) {
-    Script script;
-    script.folder = out.folder;
+    std::vector<ScriptCommand> commands;
+    if (!parseNested(text, source, out.folder, false, 0, commands, error)) return false;
+    out.commands = std::move(commands);
+    return true;
+}
+
+bool Script::parseNested(const std::string& text, const std::string& source, const std::string& folder,
+                         bool included, int depth, std::vector<ScriptCommand>& commands, std::string& error) {
     std::istringstream in(text);
     std::string line;
     int number = 0;
@@ -151,9 +164,25 @@ bool Script::parse(const std::string& text, const std::string& source, Script& o
                 return fail("shot names a file inside --shots");
             }
         }
-        script.commands.push_back(command);
+        if (command.name == "include") {
+            if (depth >= kMaxIncludeDepth) return fail("includes nested too deep");
+            std::string path = absoluteFrom(folder, command.args[0]);
+            std::ifstream file(path, std::ios::binary);
+            if (!file) return fail("cannot read the included script " + path);
+            std::ostringstream body;
+            body << file.rdbuf();
+            std::string inner = std::filesystem::path(path).parent_path().string();
+            if (!parseNested(body.str(), path, inner, true, depth + 1, commands, error)) return false;
+            continue;
+        }
+        if (included) {
+            command.file = source;
+            if (command.name == "album-pick" || command.name == "camera-picture") {
+                command.args[0] = absoluteFrom(folder, command.args[0]);
+            }
+        }
+        commands.push_back(command);
     }
-    out = script;
     return true;
 }
 

@@ -76,7 +76,8 @@ bool ScriptRunner::fail(const std::string& why) {
     std::fprintf(out, "cupcake-headless: FAILED: %s\n", why.c_str());
     if (current) {
         std::fprintf(out, "  command:   %s\n", current->text.c_str());
-        std::fprintf(out, "  line:      %d\n", current->line);
+        if (current->file.empty()) std::fprintf(out, "  line:      %d\n", current->line);
+        else std::fprintf(out, "  line:      %s:%d\n", current->file.c_str(), current->line);
     }
     std::fprintf(out, "  game time: %.3f s\n", def.session ? def.session->getClock() : 0.0);
     std::string screen = shownScreenName();

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
 namespace {
 
 TEST(Script, HelloWorldParsesCommandsWithTheirLines) {
@@ -74,6 +79,35 @@ TEST(Script, LoadReportsAMissingFile) {
     std::string error;
     EXPECT_FALSE(hosts::Script::load("/nonexistent/none.script", script, error));
     EXPECT_NE(error.find("cannot read the script"), std::string::npos);
+}
+
+TEST(Script, IncludeSplicesAnotherFilesCommandsWithItsOwnFolder) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("script_include_" + std::to_string(::getpid()));
+    fs::create_directories(dir / "road");
+    auto write = [](const fs::path& p, const char* text) { std::ofstream(p) << text; };
+    write(dir / "main.script", "wait 1\ninclude road/a.script\nquit\n");
+    write(dir / "road" / "a.script", "tap 1 2\nalbum-pick face.png\ninclude b.script\n");
+    write(dir / "road" / "b.script", "back\n");
+    write(dir / "loop.script", "include loop.script\n");
+    write(dir / "broken.script", "include road/missing.script\n");
+
+    hosts::Script script;
+    std::string error;
+    ASSERT_TRUE(hosts::Script::load((dir / "main.script").string(), script, error)) << error;
+    std::vector<std::string> names;
+    for (const auto& c : script.commands) names.push_back(c.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"wait", "tap", "album-pick", "back", "quit"}));
+    EXPECT_EQ(script.commands[2].args[0], (dir / "road" / "face.png").string());
+    EXPECT_EQ(script.commands[1].line, 1);
+    EXPECT_NE(script.commands[1].file.find("a.script"), std::string::npos);
+    EXPECT_TRUE(script.commands[0].file.empty());
+
+    EXPECT_FALSE(hosts::Script::load((dir / "loop.script").string(), script, error));
+    EXPECT_NE(error.find("nested too deep"), std::string::npos);
+    EXPECT_FALSE(hosts::Script::load((dir / "broken.script").string(), script, error));
+    EXPECT_NE(error.find("cannot read the included script"), std::string::npos);
+    fs::remove_all(dir);
 }
 
 }  // namespace
