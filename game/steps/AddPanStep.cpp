@@ -83,8 +83,8 @@ bool AddPanStep::init() {
         if (ui::Widget* tips = ui::Helper::seekWidgetByName(uiRoot, "choose-cup_tips")) tips->setVisible(false);
     }
 
-    if (Texture2D* tableTexture = InitBgImage::getInstance()->crateBgTexNoCache(kTable)) {
-        Sprite* table = Sprite::createWithTexture(tableTexture);
+    Texture2D* tableTexture = InitBgImage::getInstance()->crateBgTexNoCache(kTable);
+    if (Sprite* table = tableTexture ? Sprite::createWithTexture(tableTexture) : nullptr) {
         table->setAnchorPoint(Vec2(0.5f, 0.0f));
         table->setPosition(background->getPosition() -
                            Vec2(0.0f, background->getContentSize().height * 0.5f));
@@ -99,7 +99,6 @@ bool AddPanStep::init() {
     }
     pan->setVisible(false);
     addChild(pan, 3);
-
 
     if (toolButton) toolButton->setVisible(false);
 

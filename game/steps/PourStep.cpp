@@ -50,7 +50,9 @@ constexpr float kMoveSeconds = 0.2f;
 constexpr float kBatterTilt = 5.0f;
 
 /// The bowl's own picture and its front, by the stirring tool used.
-const char* bowlPicture() { return BlendToolData::toolIndex == 1 ? "PNG/loading/bowl2_2.png" : "PNG/loading/bowl1_2.png"; }
+const char* bowlPicture() {
+    return BlendToolData::toolIndex == 1 ? "PNG/loading/bowl2_2.png" : "PNG/loading/bowl1_2.png";
+}
 const char* bowlFrontPicture() {
     return BlendToolData::toolIndex == 1 ? "PNG/loading/bowl2_1.png" : "PNG/loading/bowl1_1.png";
 }
@@ -254,7 +256,9 @@ void PourStep::moveItemEnd(EventSprite*, int, Touch*) {
         Animation* falling = Animation::create();
         falling->addSpriteFrame(stream->getSpriteFrame());
         for (int frame = 2; frame <= 4; ++frame) {
-            if (Sprite* next = flavourPicture(Flavor_key::pourFallPath, frame)) falling->addSpriteFrame(next->getSpriteFrame());
+            if (Sprite* next = flavourPicture(Flavor_key::pourFallPath, frame)) {
+                falling->addSpriteFrame(next->getSpriteFrame());
+            }
         }
         falling->setDelayPerUnit(0.2f);
         streamAnimate = RepeatForever::create(Animate::create(falling));
@@ -265,9 +269,10 @@ void PourStep::moveItemEnd(EventSprite*, int, Touch*) {
 
     const Rect next = cupRects.front();
     const Vec2 cup(next.getMidX(), next.getMidY());
-    bowl->runAction(Sequence::create(Spawn::create(RotateTo::create(kMoveSeconds, 0.0f),
-                                                   MoveTo::create(kMoveSeconds, convertToNodeSpace(cup + kBowlOverCup))),
-                                     CallFunc::create([this, cup] { pourInto(cup); })));
+    const Vec2 over = convertToNodeSpace(cup + kBowlOverCup);
+    bowl->runAction(Sequence::create(
+        Spawn::create(RotateTo::create(kMoveSeconds, 0.0f), MoveTo::create(kMoveSeconds, over)),
+        CallFunc::create([this, cup] { pourInto(cup); })));
     cupRects.erase(cupRects.begin());
     // The last cup fills whether the device stays tilted or not.
     if (cupRects.empty()) bowl->setAccelEnable(false);
