@@ -253,7 +253,9 @@ TEST_F(PourStepTest, TheElectricBlenderGivesTheSteelBowl) {
         AccelSprite* bowl = screen->getBowl();
         EXPECT_TRUE(shows(bowl, c.bowl));
         bool front = false;
-        for (Node* child : bowl->getChildren()) front = front || (shows(child, c.front) && child->getLocalZOrder() == 3);
+        for (Node* child : bowl->getChildren()) {
+            front = front || (shows(child, c.front) && child->getLocalZOrder() == 3);
+        }
         EXPECT_TRUE(front);
     }
 }
