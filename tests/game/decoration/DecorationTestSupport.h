@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/armature/ArmatureDataManager.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/RecordingBackend.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Helper.h"
@@ -33,6 +35,11 @@ protected:
         GameFixture::TearDown();
     }
 
+    /// Forgets the sounds played so far.
+    static void clearAudio() {
+        if (auto* recorder = dynamic_cast<engine::RecordingBackend*>(engine::AudioEngine::getInstance()->getBackend()))
+            recorder->clearCalls();
+    }
     /// Shows `screen` as the first scene (no fade) and lets it enter.
     template <class T>
     T* show(T* screen) {
