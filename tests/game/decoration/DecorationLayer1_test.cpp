@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include <cmath>
+#include <memory>
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Layer.h"
@@ -14,6 +15,8 @@
 #include "framework/EventPromotLayer.h"
 #include "framework/RWVisibleRect.h"
 #include "game/data/Category.h"
+#include "game/data/DecorationReader.h"
+#include "game/data/IapCategory.h"
 #include "game/data/addIcePageData.h"
 #include "game/eating/EateLayer.h"
 #include "game/screens/HomeLayer.h"
@@ -22,6 +25,8 @@
 #include "game/widgets/EventSprite.h"
 #include "game/widgets/KZ_Model.h"
 #include "game/widgets/MyScollView.h"
+#include "tests/game/data/CatalogueFolder.h"
+#include "tests/game/data/DecorationFixture.h"
 #include "tests/game/decoration/DecorationTestSupport.h"
 
 using namespace engine;
@@ -349,6 +354,61 @@ TEST_F(DecorationLayer1Test, TheScreenLeavesForwardBackAndHome) {
         EXPECT_TRUE(audioPlayed("playEffect", "sound/new/next.mp3") || how == "back key" ||
                     how == "public_btn_home");
     }
+}
+
+}  // namespace
+
+namespace {
+
+/// The screen on a catalogue with empty and broken categories (icons and
+/// pictures that do not exist, ranges that hold nothing).
+class DecorationLayer1BadCatalogueTest : public DecorationLayer1Test {
+protected:
+    void SetUp() override {
+        DecorationLayer1Test::SetUp();
+        DecorationReader::destroyInstance();
+        SingleTon<IapCategory>::destroyInstance();
+        folder = std::make_unique<testing_support::CatalogueFolder>();
+        folder->writePlist("plist/decoration.plist", testing_support::decorationFixture());
+    }
+    void TearDown() override {
+        decorationPageData::clear();
+        SingleTon<IapCategory>::destroyInstance();
+        DecorationReader::destroyInstance();
+        folder.reset();
+        DecorationLayer1Test::TearDown();
+    }
+    std::unique_ptr<testing_support::CatalogueFolder> folder;
+};
+
+TEST_F(DecorationLayer1BadCatalogueTest, EmptyOrBrokenCategoriesLogAndLeaveTheScreenUsable) {
+    DecorationLayer1* screen = showScreen();
+    ASSERT_NE(screen, nullptr);
+    // An empty range and a category without an end: empty lists, the tray still rises.
+    for (const std::string& key : {Category::category_sprinkle, Category::categorry_topping}) {
+        SCOPED_TRACE(key);
+        screen->clickList(key);
+        advance(1.5);
+        EXPECT_TRUE(screen->getItemList()->getItems().empty());
+        EXPECT_TRUE(screen->getTray()->isVisible());
+        EXPECT_TRUE(log.contains("no items for \"" + key + "\""));
+    }
+    // A background whose picture does not exist: logged, the background stays.
+    screen->clickList(Category::category_bg);
+    advance(1.5);
+    Sprite* before = background();
+    screen->freeClick(nullptr, 0, screen->getItemList());
+    EXPECT_EQ(background(), before);
+    EXPECT_EQ(decorationPageData::bgIndex, -1);
+    EXPECT_TRUE(log.contains("cannot be loaded"));
+    // Icons that do not exist give no items.
+    screen->clickList(Category::category_fruits);
+    advance(1.5);
+    EXPECT_TRUE(screen->getItemList()->getItems().empty());
+    // The screen can still be left.
+    tapWidget(screen, "public_btn_next");
+    advance(1.5);
+    EXPECT_NE(dynamic_cast<EateLayer*>(runningScreen()), nullptr);
 }
 
 }  // namespace
