@@ -130,9 +130,12 @@ TEST_F(DecorationLayer1Test, AMovableItemGlidesToTheCakeAndJoinsTheRecordUntilDe
     EXPECT_EQ(countChildren<ParticleSystem>(screen), 0);
 
     piece->showBox();
+    piece->retain();
     tapNode(piece->getCloseButton());
     EXPECT_TRUE(decorationPageData::eats.empty());
     EXPECT_EQ(piece->getParent(), nullptr);
+    EXPECT_EQ(piece->getReferenceCount(), 1u);
+    piece->release();
 }
 
 TEST_F(DecorationLayer1Test, CandyIsTappedOntoTheCakeOnlyInsideItsArea) {
