@@ -1,0 +1,185 @@
+// What the two share overlays have in common: the touch barrier, the back key
+// and close button, and the album save with its two dialogs.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "android/desktop/DesktopJavaSide.h"
+#include "engine/armature/ArmatureDataManager.h"
+#include "engine/image/Image.h"
+#include "game/data/GameData.h"
+#include "game/share/SharePeople.h"
+#include "game/share/SharePeople2.h"
+#include "tests/game/share/ShareFixture.h"
+#include "tests/support/GLFixture.h"
+
+using namespace engine;
+
+namespace {
+
+enum class Screen { Party, Group };
+
+/// The overlays as they are, plus a way to hold the "saving" flag.
+struct PartyProbe : SharePeople {
+    void hold() { saving = true; }
+};
+struct GroupProbe : SharePeople2 {
+    void hold() { saving = true; }
+};
+
+std::string screenName(const ::testing::TestParamInfo<Screen>& info) {
+    return info.param == Screen::Party ? "SharePeople" : "SharePeople2";
+}
+
+class ShareScreensTest : public share_test::ShareFixture, public ::testing::WithParamInterface<Screen> {
+protected:
+    void SetUp() override {
+        ShareFixture::SetUp();
+        for (int n = 1; n <= 3; ++n) {
+            const std::string path =
+                "npc" + std::to_string(n) + "/NewAnimation" + std::to_string(n) + ".ExportJson";
+            ASSERT_TRUE(ArmatureDataManager::getInstance()->addArmatureFileInfo(path));
+        }
+        showHost();
+    }
+    /// Opens the overlay as its screen does: the party's on the scene at z 200
+    /// (after saving a party picture), the photo corner's on its host at z 1.
+    ByBaseStep* open() {
+        ByBaseStep* overlay = nullptr;
+        if (GetParam() == Screen::Party) {
+            writePicture(GameData::newSharePath(), 400, 500, Color4B(230, 120, 40, 255));
+            overlay = createInit<PartyProbe>();
+            if (overlay) scene()->addChild(overlay, 200);
+        } else {
+            overlay = createInit<GroupProbe>();
+            if (overlay) host->addChild(overlay, 1);
+        }
+        step(2);
+        return overlay;
+    }
+    static bool saving(ByBaseStep* overlay) {
+        if (auto* p = dynamic_cast<SharePeople*>(overlay)) return p->isSaving();
+        return static_cast<SharePeople2*>(overlay)->isSaving();
+    }
+    std::vector<std::string> albumPictures() const {
+        std::vector<std::string> out;
+        for (const std::string& f : filesIn(albumFolder()))
+            if (f.size() > 4 && f.compare(f.size() - 4, 4, ".jpg") == 0) out.push_back(f);
+        return out;
+    }
+};
+
+TEST_P(ShareScreensTest, TakesEveryTouchWhileUpAndTheCloseButtonRemovesIt) {
+    ByBaseStep* overlay = open();
+    ASSERT_NE(overlay, nullptr);
+    overlay->retain();
+    for (Vec2 p : {Vec2(320, 500), Vec2(20, 20), Vec2(620, 940)}) tap(p.x, p.y);
+    EXPECT_EQ(host->touches, 0);
+    tapWidget(overlay->getUiRoot(), "album_btn_close");
+    step();
+    EXPECT_EQ(overlay->getParent(), nullptr);
+    tap(320, 500);
+    EXPECT_EQ(host->touches, 1);
+    overlay->release();
+}
+
+TEST_P(ShareScreensTest, TheBackKeyClosesOnlyTheOverlay) {
+    ByBaseStep* overlay = open();
+    ASSERT_NE(overlay, nullptr);
+    overlay->retain();
+    pressBack();
+    step();
+    EXPECT_EQ(overlay->getParent(), nullptr);
+    EXPECT_TRUE(dialogs().empty()) << "the scene's start-over question must not come up";
+    EXPECT_NE(host->getParent(), nullptr);
+    overlay->release();
+    // The next press goes to the scene again.
+    pressBack();
+    step();
+    EXPECT_EQ(dialogs().size(), 1u);
+}
+
+TEST_P(ShareScreensTest, TheAlbumKeepsAJpegAndSaysSoWithInputBackOn) {
+    testing_support::GLHarness gl(640, 960);
+    ASSERT_TRUE(gl.ok());
+    ByBaseStep* overlay = open();
+    ASSERT_NE(overlay, nullptr);
+    tapWidget(overlay->getUiRoot(), "album_btn_album");
+    step();
+    const std::vector<std::string> pictures = albumPictures();
+    ASSERT_EQ(pictures.size(), 1u);
+    auto* image = new Image();
+    EXPECT_TRUE(image->initWithImageFile(pictures[0]));
+    if (GetParam() == Screen::Party) {
+        EXPECT_EQ(image->getWidth(), 400);
+        EXPECT_EQ(image->getHeight(), 500);
+    } else {
+        EXPECT_EQ(image->getWidth(), 464);
+        EXPECT_EQ(image->getHeight(), 510);
+    }
+    image->release();
+    EXPECT_EQ(dialogs(), std::vector<std::string>{kSaved});
+    EXPECT_TRUE(inputOn());
+    EXPECT_FALSE(saving(overlay));
+    // The dialog is in front of the overlay: its OK button takes the tap.
+    closeDialogs();
+    EXPECT_TRUE(dialogs().empty());
+    tapWidget(overlay->getUiRoot(), "album_btn_album");
+    step();
+    EXPECT_EQ(dialogs(), std::vector<std::string>{kSaved});
+}
+
+TEST_P(ShareScreensTest, AnAlbumThatCannotBeWrittenSaysSoWithInputBackOn) {
+    testing_support::GLHarness gl(640, 960);
+    ASSERT_TRUE(gl.ok());
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+    };
+    const Case cases[] = {
+        {"no storage root", [&] { useStorageRoot(""); }},
+        {"a storage root that is gone", [&] { useStorageRoot(storage + "/unmounted"); }},
+        {"a file where the album folder goes",
+         [&] {
+             std::filesystem::remove_all(albumFolder());
+             std::ofstream(albumFolder()) << "not a folder";
+         }},
+    };
+    ByBaseStep* overlay = open();
+    ASSERT_NE(overlay, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange();
+        tapWidget(overlay->getUiRoot(), "album_btn_album");
+        step();
+        EXPECT_EQ(dialogs(), std::vector<std::string>{kNotSaved});
+        EXPECT_TRUE(inputOn());
+        EXPECT_FALSE(saving(overlay));
+        closeDialogs();
+        useStorageRoot(storage);
+    }
+}
+
+TEST_P(ShareScreensTest, TheAlbumButtonDoesNothingWhileASaveIsRunning) {
+    testing_support::GLHarness gl(640, 960);
+    ASSERT_TRUE(gl.ok());
+    ByBaseStep* overlay = open();
+    ASSERT_NE(overlay, nullptr);
+    // The album answers before the save returns, so a second tap can only come
+    // while the flag is held; held here by hand.
+    ui::Widget* album = ui::Helper::seekWidgetByName(overlay->getUiRoot(), "album_btn_album");
+    ASSERT_NE(album, nullptr);
+    if (auto* p = dynamic_cast<PartyProbe*>(overlay)) p->hold();
+    if (auto* g = dynamic_cast<GroupProbe*>(overlay)) g->hold();
+    overlay->touchEnd(album);
+    step();
+    EXPECT_TRUE(albumPictures().empty());
+    EXPECT_TRUE(dialogs().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, ShareScreensTest, ::testing::Values(Screen::Party, Screen::Group), screenName);
+
+}  // namespace
