@@ -95,6 +95,17 @@ protected:
         }
         return out;
     }
+    /// Taps the OK button of the newest dialog, as a player would.
+    void tapDialogOk() {
+        engine::Node* ok = nullptr;
+        for (engine::Node* n : scene()->getChildren())
+            if (auto* d = dynamic_cast<MyDialog*>(n)) ok = d->findDescendantByName("dialog_btn_ok");
+        ASSERT_NE(ok, nullptr);
+        const engine::Size s = ok->getContentSize();
+        const engine::Vec2 p = ok->convertToWorldSpace(engine::Vec2(s.width * 0.5f, s.height * 0.5f));
+        tap(p.x, p.y);
+        advance(0.5);
+    }
     /// Closes every open dialog with its OK button and lets them go.
     void closeDialogs() {
         for (engine::Node* n : scene()->getChildren()) {

@@ -125,7 +125,8 @@ TEST_P(ShareScreensTest, TheAlbumKeepsAJpegAndSaysSoWithInputBackOn) {
     EXPECT_TRUE(inputOn());
     EXPECT_FALSE(saving(overlay));
     // The dialog is in front of the overlay: its OK button takes the tap.
-    closeDialogs();
+    advance(0.3);
+    tapDialogOk();
     EXPECT_TRUE(dialogs().empty());
     tapWidget(overlay->getUiRoot(), "album_btn_album");
     step();
