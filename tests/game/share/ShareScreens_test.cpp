@@ -107,8 +107,17 @@ TEST_P(ShareScreensTest, TheAlbumKeepsAJpegAndSaysSoWithInputBackOn) {
     ASSERT_TRUE(gl.ok());
     ByBaseStep* overlay = open();
     ASSERT_NE(overlay, nullptr);
+    // The album asks for the storage root while it saves: input is off by then.
+    std::vector<bool> inputWhileSaving;
+    android::JavaMethodRegistry::getInstance().registerStaticMethod(
+        android::java::kSystemFunctionClass, "getSdCardPath", "()Ljava/lang/String;",
+        [&](const android::JavaArgs&) {
+            inputWhileSaving.push_back(inputOn());
+            return android::JavaValue(storage);
+        });
     tapWidget(overlay->getUiRoot(), "album_btn_album");
     step();
+    EXPECT_EQ(inputWhileSaving, std::vector<bool>{false});
     const std::vector<std::string> pictures = albumPictures();
     ASSERT_EQ(pictures.size(), 1u);
     auto* image = new Image();
