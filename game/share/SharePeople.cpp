@@ -31,6 +31,8 @@ bool SharePeople::init() {
 
     uiRoot = ui::LayoutReader::widgetFromJsonFile(kLayout);
     if (uiRoot) {
+        // The frame must meet the picture window, which lies at real (offset) points.
+        uiRoot->setPosition(namespaceRW::RWVisibleRect::getRealPoint(0.0f, 0.0f));
         addChild(uiRoot, 100);
     } else {
         log("SharePeople: no layout %s, the overlay has no buttons", kLayout);

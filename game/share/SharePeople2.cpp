@@ -60,6 +60,8 @@ bool SharePeople2::init() {
 
     uiRoot = ui::LayoutReader::widgetFromJsonFile(kLayout);
     if (uiRoot) {
+        // The frame must meet the picture window, which lies at real (offset) points.
+        uiRoot->setPosition(namespaceRW::RWVisibleRect::getRealPoint(0.0f, 0.0f));
         addChild(uiRoot, 100);
     } else {
         log("SharePeople2: no layout %s, the overlay has no buttons", kLayout);

@@ -9,6 +9,8 @@
 
 #include "android/desktop/DesktopJavaSide.h"
 #include "engine/armature/ArmatureDataManager.h"
+#include "engine/core/GLView.h"
+#include "framework/RWVisibleRect.h"
 #include "engine/image/Image.h"
 #include "game/data/GameData.h"
 #include "game/share/SharePeople.h"
@@ -188,6 +190,31 @@ TEST_P(ShareScreensTest, TheAlbumButtonDoesNothingWhileASaveIsRunning) {
     step();
     EXPECT_TRUE(albumPictures().empty());
     EXPECT_TRUE(dialogs().empty());
+}
+
+TEST_P(ShareScreensTest, ThePictureWindowLiesInTheFramesOpeningOnEveryFrameShape) {
+    // Lower-left corner and size of the picture window; the frame's opening is 464 x 510.
+    const Rect window = GetParam() == Screen::Party ? Rect(90, 254, 459, 495) : Rect(85, 250, 464, 510);
+    for (Size frame : {Size(640, 960), Size(640, 1136), Size(768, 1024)}) {
+        SCOPED_TRACE(::testing::Message() << frame.width << "x" << frame.height);
+        GLView* view = GLView::create("My Game");
+        view->setFrameSize(frame.width, frame.height);
+        Director::getInstance()->setOpenGLView(view);
+        namespaceRW::RWVisibleRect::setupVisibleRect(frame, Size(640, 960));
+        ByBaseStep* overlay = open();
+        ASSERT_NE(overlay, nullptr);
+        ui::Widget* box = ui::Helper::seekWidgetByName(overlay->getUiRoot(), "album_bg");
+        ASSERT_NE(box, nullptr);
+        const Size s = box->getContentSize();
+        const Vec2 centre = box->convertToWorldSpace(Vec2(s.width / 2, s.height / 2));
+        const Vec2 low = namespaceRW::RWVisibleRect::getRealPoint(window.origin.x, window.origin.y);
+        EXPECT_GE(low.x, centre.x - 232.5f);
+        EXPECT_GE(low.y, centre.y - 255.5f);
+        EXPECT_LE(low.x + window.size.width, centre.x + 232.5f);
+        EXPECT_LE(low.y + window.size.height, centre.y + 255.5f);
+        overlay->removeFromParent();
+        step();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, ShareScreensTest, ::testing::Values(Screen::Party, Screen::Group), screenName);
