@@ -2,6 +2,9 @@
 // and close button, and the album save with its two dialogs.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -150,15 +153,34 @@ TEST_P(ShareScreensTest, AnAlbumThatCannotBeWrittenSaysSoWithInputBackOn) {
     struct Case {
         const char* what;
         std::function<void()> arrange;
+        std::function<void()> undo;
+        const char* logLine = "";  ///< a line the failure must have written
     };
+    rlimit fileSize{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &fileSize), 0);
     const Case cases[] = {
-        {"no storage root", [&] { useStorageRoot(""); }},
-        {"a storage root that is gone", [&] { useStorageRoot(storage + "/unmounted"); }},
+        {"no storage root", [&] { useStorageRoot(""); }, [&] { useStorageRoot(storage); }},
+        {"a storage root that is gone", [&] { useStorageRoot(storage + "/unmounted"); },
+         [&] { useStorageRoot(storage); }},
         {"a file where the album folder goes",
          [&] {
              std::filesystem::remove_all(albumFolder());
              std::ofstream(albumFolder()) << "not a folder";
-         }},
+         },
+         [&] { std::filesystem::remove(albumFolder()); }},
+        // A full card: no file may grow beyond 64 bytes (the write fails instead of raising the signal).
+        {"a full storage",
+         [&] {
+             std::signal(SIGXFSZ, SIG_IGN);
+             rlimit tiny = fileSize;
+             tiny.rlim_cur = 64;
+             setrlimit(RLIMIT_FSIZE, &tiny);
+         },
+         [&] {
+             setrlimit(RLIMIT_FSIZE, &fileSize);
+             std::signal(SIGXFSZ, SIG_DFL);
+         },
+         "File too large"},
     };
     ByBaseStep* overlay = open();
     ASSERT_NE(overlay, nullptr);
@@ -170,8 +192,10 @@ TEST_P(ShareScreensTest, AnAlbumThatCannotBeWrittenSaysSoWithInputBackOn) {
         EXPECT_EQ(dialogs(), std::vector<std::string>{kNotSaved});
         EXPECT_TRUE(inputOn());
         EXPECT_FALSE(saving(overlay));
+        EXPECT_TRUE(log.contains(c.logLine));
+        c.undo();
+        EXPECT_TRUE(albumPictures().empty());
         closeDialogs();
-        useStorageRoot(storage);
     }
 }
 
