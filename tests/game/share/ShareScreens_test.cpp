@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -19,6 +20,7 @@
 #include "game/share/SharePeople.h"
 #include "game/share/SharePeople2.h"
 #include "tests/game/share/ShareFixture.h"
+#include "engine/render/Renderer.h"
 #include "tests/support/GLFixture.h"
 
 using namespace engine;
@@ -190,6 +192,11 @@ TEST_P(ShareScreensTest, AnAlbumThatCannotBeWrittenSaysSoWithInputBackOn) {
         tapWidget(overlay->getUiRoot(), "album_btn_album");
         step();
         EXPECT_EQ(dialogs(), std::vector<std::string>{kNotSaved});
+        // Set CUPCAKE_SHOTS to a folder to keep the dialog's picture.
+        if (const char* keep = std::getenv("CUPCAKE_SHOTS"); keep && &c == &cases[0]) {
+            advance(0.3);
+            gl.renderer()->saveScreenshot(std::string(keep) + "/" + screenName({GetParam(), 0}) + "-not-saved.png");
+        }
         EXPECT_TRUE(inputOn());
         EXPECT_FALSE(saving(overlay));
         EXPECT_TRUE(log.contains(c.logLine));
