@@ -173,14 +173,14 @@ void BakeStep::touchKnifeEnd(EventSprite*, int tag, Touch*) {
     }
     if (tag == 1) {
         if (ovenParticle && ovenParticle->getParent()) ovenParticle->removeFromParentAndCleanup(false);
-        addSparkle();
+        addSparkle(false);
     } else if (ovenParticle && ovenParticle->getParent()) {
         ovenParticle->removeFromParentAndCleanup(false);
     }
     ovenType = tag;
 }
 
-void BakeStep::addSparkle() {
+void BakeStep::addSparkle(bool grouped) {
     if (!oven) return;
     if (!ovenParticle) {
         ovenParticle = ParticleSystem::create(kSparkle);
@@ -189,6 +189,7 @@ void BakeStep::addSparkle() {
             return;
         }
         ovenParticle->retain();
+        if (grouped) ovenParticle->setPositionType(ParticleSystem::PositionType::GROUPED);
     }
     const Size size = oven->getContentSize();
     ovenParticle->setPosition(Vec2(size.width * 0.5f, size.height * 0.5f));
@@ -246,7 +247,7 @@ void BakeStep::showBake() {
     }
     ovenSwitch = ScaleButton::create(look.switchOn);
     if (!ovenSwitch) log("BakeStep: no picture %s, the oven has no switch", look.switchOn);
-    if (ovenType == 1) addSparkle();
+    if (ovenType == 1) addSparkle(true);
     addChild(oven, 5);
     if (ovenSwitch) {
         ovenSwitch->setPosition(look.switchPosition);

@@ -76,8 +76,9 @@ private:
     void stageEnd(int stage);
     /// The burning scene is over: a fresh screen with the same oven.
     void restart(engine::Sprite* burnt);
-    /// The sparkle of oven 1 on the oven, made on first use.
-    void addSparkle();
+    /// The sparkle of oven 1 on the oven, made on first use; `grouped` makes a new one move with the oven
+    /// (as it must while the oven slides in).
+    void addSparkle(bool grouped);
 
     int ovenType = -1;
     ScaleButton* ovenSwitch = nullptr;

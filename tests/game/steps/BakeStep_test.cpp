@@ -247,6 +247,9 @@ INSTANTIATE_TEST_SUITE_P(Ovens, BakeStepBurn, testing::Values(0, 1));
 
 TEST_F(BakeStepTest, TheSecondOvensLightBlinksEveryThirdOfASecondWhileBaking) {
     BakeStep* screen = startBaking(1);
+    // Chosen first, the sparkle came in with the oven and moves with it.
+    ASSERT_NE(screen->getOvenParticle(), nullptr);
+    EXPECT_EQ(screen->getOvenParticle()->getPositionType(), ParticleSystem::PositionType::GROUPED);
     Sprite* light = screen->getBlinkLight();
     ASSERT_NE(light, nullptr);
     step();
