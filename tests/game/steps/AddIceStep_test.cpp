@@ -185,7 +185,9 @@ TEST_F(AddIceStepTest, ANewCreamWhilePipingStopsTheLoopAndStartsFaint) {
     const std::string oldPath = DecorationReader::getInstance()->getDecPath(Category::categorty_cream, 0);
     ASSERT_EQ(TextureCache::getInstance()->getTextureForKey(oldPath) != nullptr, true);
     ASSERT_TRUE(screen->isPiping());
+    ASSERT_TRUE(loopPlaying("sound/add cream.mp3"));
     screen->touchItemEnd(nullptr, 4, screen->getCreamList());
+    EXPECT_FALSE(loopPlaying("sound/add cream.mp3"));
     EXPECT_FALSE(screen->isPiping());
     EXPECT_EQ(screen->getCreamSoundId(), -1);
     EXPECT_NE(screen->getCream()->getTexture(), old);
@@ -212,6 +214,15 @@ TEST_F(AddIceStepTest, ACancelledTouchPausesAndKeepsTheBagWhereItArrived) {
     advance(1.0);
     EXPECT_EQ(screen->getCream()->getOpacity(), opacity);
     EXPECT_EQ(screen->getBag()->getPosition(), home);
+}
+
+TEST_F(AddIceStepTest, AScreenLeftWhilePipingTakesItsLoopWithIt) {
+    readyToPipe(0, 0);
+    startPiping();
+    advance(0.5);
+    ASSERT_TRUE(loopPlaying("sound/add cream.mp3"));
+    leaveFor(AddIceStep::create());
+    EXPECT_FALSE(loopPlaying("sound/add cream.mp3"));
 }
 
 TEST_F(AddIceStepTest, LeavingSavesTheBagAndTheRebuiltScreenShowsTheCreamWhole) {

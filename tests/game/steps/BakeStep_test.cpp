@@ -177,10 +177,12 @@ TEST_P(BakeStepPress, OnlyAPressInTheReadyWindowSwitchesOff) {
     pressSwitch(screen);
     if (!GetParam().succeeds) {
         EXPECT_NE(screen->getBakeSoundId(), -1);
+        EXPECT_TRUE(loopPlaying("sound/baking.mp3"));
         EXPECT_TRUE(screen->getBarStencil()->getNumberOfRunningActions() > 0);
         return;
     }
     EXPECT_EQ(screen->getBakeSoundId(), -1);
+    EXPECT_FALSE(loopPlaying("sound/baking.mp3"));
     EXPECT_TRUE(audioPlayed("playEffect", "sound/close oven.mp3"));
     EXPECT_EQ(screen->getOvenSwitch()->getTexture(), cached("PNG/bake/on.png"));
     EXPECT_TRUE(screen->getOvenParts().empty());
@@ -215,6 +217,7 @@ TEST_P(BakeStepBurn, NoPressBurnsAndRestartsWithTheSameOvenWithoutAFade) {
     advance(8.1);
     EXPECT_TRUE(audioPlayed("playEffect", "sound/bakingfaild.mp3"));
     EXPECT_EQ(screen->getBakeSoundId(), -1);
+    EXPECT_FALSE(loopPlaying("sound/baking.mp3"));
     for (Sprite* batter : screen->getTrayBatter()) EXPECT_FALSE(batter->isVisible());
     Sprite* light = tag == 0 ? screen->getOvenLight() : screen->getBlinkLight();
     ASSERT_NE(light, nullptr);
@@ -268,6 +271,14 @@ TEST_F(BakeStepTest, TheSecondOvensLightBlinksEveryThirdOfASecondWhileBaking) {
     advance(5.5);
     pressSwitch(screen);
     EXPECT_EQ(screen->getBlinkLight(), nullptr);
+}
+
+TEST_F(BakeStepTest, AScreenLeftWhileBakingTakesItsLoopWithIt) {
+    startBaking(1);
+    advance(1.0);
+    ASSERT_TRUE(loopPlaying("sound/baking.mp3"));
+    leaveFor(BakeStep::create());
+    EXPECT_FALSE(loopPlaying("sound/baking.mp3"));
 }
 
 TEST_F(BakeStepTest, NextClearsTheSavedBagAndOpensTheIcing) {

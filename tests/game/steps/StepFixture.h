@@ -5,6 +5,9 @@
 #include <string>
 
 #include "engine/armature/ArmatureDataManager.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/RecordingBackend.h"
+#include "engine/core/Director.h"
 #include "engine/io/FileUtils.h"
 #include "game/data/Flavor.h"
 #include "game/data/addCupPanData.h"
@@ -64,6 +67,21 @@ protected:
         GameControl::getInstance()->change(false, false);
         step(2);
         return screen;
+    }
+    /// True while a loop of `path` that was started is still playing.
+    bool loopPlaying(const std::string& path) const {
+        auto* recorder = dynamic_cast<engine::RecordingBackend*>(engine::AudioEngine::getInstance()->getBackend());
+        if (!recorder) return false;
+        for (const engine::AudioCall& c : recorder->getCalls()) {
+            if (c.name == "playEffect" && c.loop && c.path == path && recorder->isEffectPlaying(c.id)) return true;
+        }
+        return false;
+    }
+    /// Switches to `other` without a fade and runs until the old screen is gone.
+    void leaveFor(BaseStepLayer* other) {
+        GameControl::getInstance()->setNextScene(MyGameScene::create(other));
+        GameControl::getInstance()->change(false, false);
+        step(3);
     }
     void useAssetsWithout(const std::set<std::string>& skipped) {
         const std::filesystem::path mirror = std::filesystem::path(writable) / "assets";
