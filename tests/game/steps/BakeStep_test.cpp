@@ -103,6 +103,32 @@ TEST_F(BakeStepTest, TheTrayGoesBackUntilItIsDroppedOnTheArrivedOven) {
     EXPECT_EQ(screen->getTrayBatter().size(), 6u);
 }
 
+/// How many of the tray's children show paper cup `design`.
+int cupsOfDesign(MoveSprite* tray, int design) {
+    Texture2D* cup = cached("PNG/loading/Paper cups/paper-cups_" + std::to_string(design) + ".png");
+    int n = 0;
+    for (Node* child : tray->getChildren()) {
+        auto* sprite = dynamic_cast<Sprite*>(child);
+        n += sprite && sprite->getTexture() == cup;
+    }
+    return n;
+}
+
+TEST_F(BakeStepTest, TheTrayCarriesTheSixRecordedCupsAndAnEmptyRecordBakesTheFirstDesign) {
+    BakeStep* screen = open();
+    chooseOven(0);
+    step();
+    for (int design = 0; design < 6; ++design) EXPECT_EQ(cupsOfDesign(screen->getTray(), design), 1) << design;
+
+    addCupPanData::cupIndex.clear();
+    BakeStep* bare = BakeStep::create();
+    ASSERT_NE(bare, nullptr);
+    bare->touchKnifeEnd(nullptr, 0, nullptr);
+    EXPECT_EQ(cupsOfDesign(bare->getTray(), 0), 6);
+    EXPECT_EQ(bare->getTrayBatter().size(), 6u);
+    EXPECT_TRUE(log.contains("no cup recorded for pan hole 5"));
+}
+
 TEST_F(BakeStepTest, ChangingTheOvenSwapsItsLookAndSparkleButNotItsPlace) {
     BakeStep* screen = open();
     chooseOven(0);

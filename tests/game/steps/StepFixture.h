@@ -50,9 +50,9 @@ protected:
         }
         Flavor::destroyInstance();
         Flavor::getInstance()->setFlavor(0);
+        PageData::clear();
         addCupPanData::clear();
         for (int i = 0; i < addCupPanData::kHoles; ++i) addCupPanData::cupIndex[i] = i;
-        PageData::clear();
     }
     void TearDown() override {
         PageData::clear();
