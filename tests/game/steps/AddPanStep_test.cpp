@@ -24,10 +24,10 @@ namespace {
 
 std::string cupPicture(int design) { return "PNG/loading/Paper cups/paper-cups_" + std::to_string(design) + ".png"; }
 
-class AddPanStepTest : public step_testing::StepFixture {
+class AddPanStepTest : public step_testing::PanPourFixture {
 protected:
     void SetUp() override {
-        StepFixture::SetUp();
+        PanPourFixture::SetUp();
         addCupPanData::clear();
     }
 
@@ -278,7 +278,6 @@ TEST_F(AddPanStepTest, AMissingBackgroundOrPanFailsTheScreenNamingTheFile) {
         log.clear();
         EXPECT_EQ(AddPanStep::create(), nullptr);
         EXPECT_TRUE(log.contains(missing));
-        std::filesystem::remove_all(trimmedAssets);
     }
 }
 

@@ -30,10 +30,10 @@ namespace {
 
 std::string cupPicture(int design) { return "PNG/loading/Paper cups/paper-cups_" + std::to_string(design) + ".png"; }
 
-class PourStepTest : public step_testing::StepFixture {
+class PourStepTest : public step_testing::PanPourFixture {
 protected:
     void SetUp() override {
-        StepFixture::SetUp();
+        PanPourFixture::SetUp();
         addCupPanData::cupIndex = {0, 1, 2, 3, 4, 6};
         BlendToolData::toolIndex = 0;
         Flavor::getInstance()->setFlavor(0);
@@ -319,7 +319,6 @@ TEST_F(PourStepTest, AMissingBackgroundTrayOrBowlFailsTheScreenNamingTheFile) {
         log.clear();
         EXPECT_EQ(PourStep::create(), nullptr);
         EXPECT_TRUE(log.contains(missing));
-        std::filesystem::remove_all(trimmedAssets);
     }
 }
 
