@@ -11,6 +11,8 @@
 #include "android/desktop/DesktopJavaSide.h"
 #include "android/jni/JavaMethodRegistry.h"
 #include "android/jni/JniHelper.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scheduler.h"
 #include "engine/image/Image.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
@@ -105,6 +107,23 @@ TEST_F(BridgesTest, CameraAnswersBetweenFramesAreHandledInOrderOnTheNextFrame) {
     EXPECT_TRUE(log.contains("captureEnd " + pics[0]));
     step();
     EXPECT_EQ(capture.widths.size(), 2u);
+}
+
+TEST_F(BridgesTest, AMessagePostedDuringAFrameIsHandledInTheNextOne) {
+    MainThreadCall* bridge = MainThreadCall::getInstance();
+    recordAlbum();
+    // Runs after the drain (priority 0) in the same frame, as a late native would.
+    int frame = 0;
+    int target = 0;
+    director()->getScheduler()->scheduleUpdate(&target, 1, false, [&](float) {
+        if (++frame == 1) bridge->post(kMessageAlbum, pics[0]);
+    });
+    step();
+    EXPECT_TRUE(album.empty());
+    EXPECT_EQ(bridge->pendingCount(), 1u);
+    step();
+    EXPECT_EQ(album, std::vector<int>{10});
+    director()->getScheduler()->unscheduleUpdate(&target);
 }
 
 TEST_F(BridgesTest, EachAlbumAnswerDeliversItsOwnPictureOnce) {
