@@ -3,11 +3,14 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "android/JavaClassNames.h"
 #include "android/desktop/DesktopJavaSide.h"
+#include "android/Natives.h"
 #include "android/jni/JavaMethodRegistry.h"
+#include "android/jni/JniHelper.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/armature/Bone.h"
 #include "engine/armature/Skin.h"
@@ -258,13 +261,26 @@ TEST_F(PhotoCornerTest, TheCameraRoadGivesTheFrontCharacterItsFace) {
     host->goToPhoToLayer();
     EXPECT_EQ(overlayCount<PhotoLayer>(), 1);
 
+    // A camera that takes its time: the shot is reported below, from a thread of the test's own.
+    android::JavaMethodRegistry::getInstance().registerStaticMethod(
+        android::java::kCameraClass, "capture", "()V", [](const android::JavaArgs&) { return android::JavaValue{}; },
+        this);
     tapWidget(camera, "take_btn_photo");
     EXPECT_TRUE(camera->isCapturing());
     tapWidget(camera, "take_btn_photo");
     tapWidget(camera, "take_btn_reversal");
     EXPECT_EQ(javaCalls(android::java::kCameraClass, "capture"), 1);
     EXPECT_EQ(javaCalls(android::java::kCameraClass, "switchCamera"), 0);
-    javaSide->waitUntilIdle();
+    const std::string shot = writable + "shot.png";
+    writePng(shot, 480, 640, Color4B(200, 150, 120, 255));
+    std::thread java([&] {
+        JNIEnv* env = JniHelper::getEnv();
+        jstring path = env->NewStringUTF(shot.c_str());
+        Java_com_common_camera_CameraInterface_pictureCaptureNative(env, nullptr, JNI_TRUE, path);
+        env->DeleteLocalRef(path);
+    });
+    java.join();
+    EXPECT_EQ(overlay<PhotoLayer>(), camera);  // handed over on the next frame
     step();
 
     EXPECT_EQ(overlay<PhotoLayer>(), nullptr);
@@ -275,7 +291,7 @@ TEST_F(PhotoCornerTest, TheCameraRoadGivesTheFrontCharacterItsFace) {
     EXPECT_EQ(CameraHelper::getInstance()->getCaptureCall(), nullptr);
     MultiSprite* photo = adjust->getPhoto();
     ASSERT_NE(photo, nullptr);
-    // The sample photo (480 x 640) fills the visible height.
+    // The photo (480 x 640) fills the visible height.
     EXPECT_FLOAT_EQ(photo->getScale(), director()->getVisibleSize().height / 640.0f);
     EXPECT_TRUE(GameData::adjustSprite.empty());
     EXPECT_TRUE(dispatcher()->isMultiTouchEnabled());
@@ -366,6 +382,15 @@ TEST_F(PhotoCornerTest, TheOverlaysCloseWithoutWritingAndTheBackKeyClosesOnlyThe
         step();
         AdjustLayer* adjust = overlay<AdjustLayer>();
         ASSERT_NE(adjust, nullptr);
+        // Outside the window nothing moves the photo, and nothing reaches the line-up.
+        const Vec2 at = adjust->getPhoto()->getPosition();
+        drag(Vec2(40, 460), Vec2(60, 300), 0.2);
+        const Vec2 body = people->getCharacter(2)->getPosition() + Vec2(0, 60);
+        tap(body.x, body.y);
+        EXPECT_EQ(adjust->getPhoto()->getPosition(), at);
+        EXPECT_FALSE(people->isBusy());
+        drag(Vec2(320, 460), Vec2(340, 470), 0.2);  // inside it moves
+        EXPECT_NE(adjust->getPhoto()->getPosition(), at);
         tapWidget(adjust, "adjust_btn_reset");
         if (std::string(how) == "back") {
             pressBack();
