@@ -429,6 +429,16 @@ TEST_F(PhotoCornerTest, TheAddMarkOpensTheCameraForThatCharacter) {
     step();
     EXPECT_EQ(GameData::ajustPeopleIndex, 3);
     EXPECT_NE(overlay<PhotoLayer>(), nullptr);
+    // The overlays' own prompts keep the line-up's idle swap quiet while they are up.
+    advance(6.5);
+    EXPECT_FALSE(people->isBusy());
+    overlay<PhotoLayer>()->onBack();
+    GameData::adjustSprite.pushBack(MultiSprite::createWithTex(
+        testing_support::makeTexture(50, 50, [](int, int) { return Color4B(0, 0, 255, 255); })));
+    host->goToAdjustLayer();
+    advance(6.5);
+    EXPECT_FALSE(people->isBusy());
+    EXPECT_EQ(GameData::getPeopleIndex(), (std::vector<int>{1, 2, 3}));
 }
 
 TEST_F(PhotoCornerTest, TheAlbumRoadHandsThePictureOverUnscaled) {
