@@ -150,9 +150,16 @@ TEST_F(BridgesTest, BadPicturesAreLoggedOrDroppedAndNothingIsHandedOver) {
     const std::string data = CUPCAKE_TEST_DATA_DIR;
     const std::string huge = writable + "huge.png";
     {
-        // A valid header announcing a picture far over the decoder's limits.
+        // A well-formed header announcing 65536 x 65536 pixels, far over the decoder's limits.
         std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                    0, 1, 0, 0, 0, 1, 0, 0, 8, 6, 0, 0, 0, 0, 0, 0, 0};
+                                    0, 1, 0, 0, 0, 1, 0, 0, 8, 6, 0, 0, 0};
+        uint32_t crc = 0xffffffffu;
+        for (size_t i = 12; i < png.size(); ++i) {
+            crc ^= png[i];
+            for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+        }
+        crc ^= 0xffffffffu;
+        for (int shift : {24, 16, 8, 0}) png.push_back(static_cast<uint8_t>(crc >> shift));
         std::ofstream(huge, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), png.size());
     }
     MainThreadCall::getInstance();
