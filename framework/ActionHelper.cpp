@@ -46,9 +46,11 @@ void ActionHelper::setStartPostion(Node* node, const Vec2& target, int direction
 void ActionHelper::show(Node* node, const Vec2& target, int direction, const std::function<void()>& done,
                         float duration, float period) {
     if (!node) return;
-    setStartPostion(node, target, direction);
+    // Callers pass the node's own position as the target: keep it before the node is moved out.
+    const Vec2 to = target;
+    setStartPostion(node, to, direction);
     std::function<void()> callback = done;
-    node->runAction(Sequence::create(EaseElasticInOut::create(MoveTo::create(duration, target), period),
+    node->runAction(Sequence::create(EaseElasticInOut::create(MoveTo::create(duration, to), period),
                                      CallFunc::create([callback] {
                                          if (callback) callback();
                                      })));
