@@ -117,9 +117,9 @@ std::vector<LayoutFile> layoutFiles(const PictureSizes& sizes) {
         r["children"].push_back(b.button("home_rate", u + "home/home_rate.png", 535, 105));
         roots.emplace_back("trellisUi/home.json", r);
     }
-    {   // Flavour choice: the carousel fills the middle; the tip slides in from the right to its place.
+    {   // Flavour choice: the carousel fills the middle; the tip slides in from the right above it.
         Json r = b.root("select_root");
-        r["children"].push_back(b.image("select_tips", u + "select/select_tips.png", 340, 770, false));
+        r["children"].push_back(b.image("select_tips", u + "select/select_tips.png", 370, 880, false));
         b.shared(r, true, true, true);
         roots.emplace_back("trellisUi/select.json", r);
     }
