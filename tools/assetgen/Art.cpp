@@ -382,7 +382,7 @@ void standMixer(Painter& p, const Picture& pic, double w, double h) {
     p.blob(pic.a, h * 0.2, h * 0.86, 5);
     p.roundRect(w * 0.12, h * 0.12, w * 0.86, h * 0.24, 50);
     p.blob(pic.a, h * 0.12, h * 0.36, 5);
-    p.roundRect(w * 0.72, h * 0.34, w * 0.08, h * 0.1, 4);
+    p.roundRect(274.5 - 18.0, h * 0.34, 36.0, h * 0.1, 4);
     p.blob(kSteel, h * 0.34, h * 0.44, 3);
     p.gloss(w * 0.35, h * 0.18, 60, 10);
     p.line(w * 0.2, h * 0.16, w * 0.9, h * 0.16, pic.b, 6);

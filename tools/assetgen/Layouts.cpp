@@ -123,10 +123,11 @@ std::vector<LayoutFile> layoutFiles(const PictureSizes& sizes) {
         b.shared(r, true, true, true);
         roots.emplace_back("trellisUi/select.json", r);
     }
-    {   // Mixing: the progress bar is at y 800, the tips just under it.
+    {   // Mixing: the progress bar is at y 800, the tips just under it; from x 320 a tip that leaves to the
+        // left by the scene's centre plus half its width ends just off screen.
         Json r = b.root("make_root");
-        r["children"].push_back(b.image("make_tips1", u + "make/make_tips1.png", 330, 700, false));
-        r["children"].push_back(b.image("make_tips2", u + "make/make_tips2.png", 330, 700, false));
+        r["children"].push_back(b.image("make_tips1", u + "make/make_tips1.png", 320, 700, false));
+        r["children"].push_back(b.image("make_tips2", u + "make/make_tips2.png", 320, 700, false));
         b.shared(r, true, true, true);
         roots.emplace_back("trellisUi/make.json", r);
     }

@@ -111,8 +111,9 @@ void mixing(Table& t) {
         t.add(d + "stir/1/impeller1_" + std::to_string(i) + ".png", 70, 120, Art::Whisk, kSteel, kSteel, "", i - 1,
               "three frames of one size");
     }
-    t.add(d + "stir/2/blender2.png", 360, 420, Art::StandMixer, kHotPink, kWhite, "blender", 0,
-          "at least 320 x 400: the on-button sits at (109, h - 353) and the beater at (274.5, h - 267)");
+    t.add(d + "stir/2/blender2.png", 440, 420, Art::StandMixer, kHotPink, kWhite, "blender", 0,
+          "at least 320 x 400: the on-button sits at (109, h - 353) and the beater at (274.5, h - 267); 440 wide "
+          "so that the button stands left of the bowl");
     t.add(d + "stir/2/on.png", 72, 72, Art::Knob, kGreen, kGreen, "", 1);
     t.add(d + "stir/Under the/Stir before.png", 360, 130, Art::BatterTop, rgb(0xf6e8c8), kWhite, "", 0,
           "the unstirred batter under the tool, centred 40 above the bowl's centre");
