@@ -102,6 +102,7 @@ public:
     ScaleButton* getOnButton() const { return onButton; }
     MoveSprite* getHandTool() const { return handTool; }
     MoveSprite* getSpoon() const { return spoon; }
+    engine::Sprite* getSugarPile() const { return sugarPile; }
     int getStirLoopId() const { return stirLoopId; }
     engine::ui::Widget* getNextButton() const { return nextButton; }
 
