@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "engine/actions/ActionManager.h"
@@ -286,7 +287,27 @@ TEST_F(AddStepLayerTest, TheSugarTakesTwoSpoonfulsScoopedFromItsBowl) {
     EXPECT_EQ(screen->getAddedCount(), 0);
     EXPECT_EQ(spoon->getPosition(), spoon->getOrnPos());
 
-    play("showSugar");
+    // One drag through the sugar bowl to the mixing bowl pours; the same finger, still down, is dropped.
+    touchDown(0, 86.0f, 296.5f);
+    for (int i = 1; i <= 12; ++i) touchMove(0, 86.0f + 16.0f * i, 296.5f + 14.0f * i);
+    EXPECT_FALSE(spoon->isEnable());
+    advance(1.0);
+    ASSERT_TRUE(spoon->isEnable());
+    const Vec2 home = spoon->getPosition();
+    touchMove(0, 300.0f, 500.0f);
+    touchMove(0, 320.0f, 520.0f);
+    EXPECT_EQ(spoon->getPosition(), home);
+    touchUp(0, 320.0f, 520.0f);
+    EXPECT_EQ(screen->getAddedCount(), 0);
+
+    // A full spoon let go before the bowl keeps its sugar.
+    touchDown(0, 86.0f, 296.5f);
+    touchMove(0, 90.0f, 300.0f);
+    touchUp(0, 90.0f, 300.0f);
+    advance(0.4);
+    EXPECT_NE(spoon->getTexture(), empty);
+    drag(Vec2(86.0f, 296.5f), Vec2(280.0f, 460.0f), 0.6);
+    advance(1.2);
     EXPECT_EQ(screen->getAddedCount(), 1);
     EXPECT_EQ(screen->getSugarPile()->getTexture(),
               TextureCache::getInstance()->addImage("PNG/Cake production/ingredients/sugar_3.png"));
@@ -334,9 +355,11 @@ TEST_F(AddStepLayerTest, StirringTakesThreeStagesOfHoldsThatAddUpThenBurstsAfter
     EXPECT_EQ(screen->getProgressStencil()->getPosition(), Vec2(-159, 800));
     EXPECT_TRUE(log.contains("path==particle/bone_Chocolate.png"));
 
-    // Every completed stir celebrates again.
+    // Every completed stir celebrates again; the one-shot emitters go when they are done.
     hold(3.7);
     EXPECT_TRUE(nextShown());
+    advance(8.0);
+    EXPECT_TRUE(childrenOf<ParticleSystem>().empty());
 }
 
 TEST_F(AddStepLayerTest, TheHandMixerDropsIntoTheBowlAndStirsWhileHeld) {
@@ -454,6 +477,27 @@ TEST_F(AddStepLayerTest, ShortListsAndUnknownNamesNeverStallTheScreen) {
     advance(0.8);
     EXPECT_EQ(screen->getAddedCount(), 3);
     EXPECT_TRUE(screen->getToolChooser() && screen->getToolChooser()->isVisible());
+}
+
+/// Missing pictures and particle files: each is named in the log, and the
+/// flavour is still mixed to the end.
+TEST_F(AddStepLayerTest, MissingPicturesAndParticlesAreLoggedAndTheScreenStillEnds) {
+    const std::set<std::string> missing = {"particle/addEndParticle.plist", "particle/happy.plist",
+                                           "PNG/Cake production/ingredients/egg1.png",
+                                           "PNG/Cake production/bowl/sugar.png",
+                                           "PNG/Cake production/flavor/Chocolate/down_2.png",
+                                           "PNG/Cake production/stir/Under the/Stir before.png"};
+    step_tests::useAssetsWithout(writable + "assets", missing);
+    ASSERT_NE(show(kChocolate), nullptr);
+    addEverything();
+    EXPECT_EQ(screen->getAddedCount(), 5);
+    chooseTool(1);
+    hold(3.7);
+    EXPECT_TRUE(nextShown());
+    for (const std::string& file : missing) {
+        EXPECT_TRUE(log.contains(file)) << file;
+    }
+    EXPECT_TRUE(log.contains("AddStepLayer: no picture PNG/Cake production/ingredients/egg1.png; the ingredient is skipped"));
 }
 
 TEST_F(AddStepLayerTest, WithoutItsTableTheScreenIsNotMade) {
