@@ -52,6 +52,7 @@ AddStepLayer::~AddStepLayer() {
     if (stirAnimation) stirAnimation->release();
     if (jumpPrompt) jumpPrompt->release();
     if (stirSequence) stirSequence->release();
+    if (heldPiece) heldPiece->release();
     if (SoundPlayer::hasInstance()) SoundPlayer::getInstance()->stopEffectLoop(stirLoopId);
 }
 
@@ -232,14 +233,14 @@ bool AddStepLayer::touchThingBegin(EventSprite* sender, int, Touch*) {
     // A restart left by an earlier release would move the piece under this finger.
     stopAllActionsByTag(kPromptRestartTag);
     // Every piece, the touched one too, stops jumping and stands at home before the drag starts.
-    heldPiece = nullptr;
+    assignRetained(heldPiece, static_cast<EventSprite*>(nullptr));
     stopPromot();
-    heldPiece = sender;
+    assignRetained(heldPiece, sender);
     return true;
 }
 
 void AddStepLayer::touchThingCancle(EventSprite* sender, int, Touch*) {
-    if (sender == heldPiece) heldPiece = nullptr;
+    if (sender == heldPiece) assignRetained(heldPiece, static_cast<EventSprite*>(nullptr));
     Action* restart = Sequence::create(DelayTime::create(0.2f), CallFunc::create([this] { runPromot(); }));
     restart->setTag(kPromptRestartTag);
     runAction(restart);

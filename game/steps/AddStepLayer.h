@@ -183,6 +183,6 @@ private:
     engine::Action* stirSequence = nullptr;
     /// The hand impeller's body (tool 0), null otherwise.
     MoveSprite* handTool = nullptr;
-    /// The piece the current touch began on (see isHeld).
+    /// The piece the last touch began on (see isHeld), retained: a dropped egg is freed meanwhile.
     EventSprite* heldPiece = nullptr;
 };
