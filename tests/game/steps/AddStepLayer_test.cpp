@@ -289,6 +289,7 @@ TEST_F(AddStepLayerTest, TheSugarTakesTwoSpoonfulsScoopedFromItsBowl) {
 
     // One drag through the sugar bowl to the mixing bowl pours; the same finger, still down, is dropped.
     touchDown(0, 86.0f, 296.5f);
+    touchMove(0, 88.0f, 297.0f);  // the spoon's bowl dips into the sugar
     for (int i = 1; i <= 12; ++i) touchMove(0, 86.0f + 16.0f * i, 296.5f + 14.0f * i);
     EXPECT_FALSE(spoon->isEnable());
     advance(1.0);
