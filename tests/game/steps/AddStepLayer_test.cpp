@@ -258,7 +258,27 @@ TEST_F(AddStepLayerTest, EachEggCracksItsYolkAtItsOwnPlaceAndTheThirdEndsTheSubS
     const Vec2 yolks[3] = {bowl + Vec2(-40, 10 + 75), bowl + Vec2(35, 15 + 75), bowl + Vec2(0, 75)};
     const Vec2 eggs[3] = {{147, 273}, {87, 273}, {117, 248}};
     for (int i = 0; i < 3; ++i) {
-        toBowl(eggs[i]);
+        // Held off its centre: the anchor goes under the finger.
+        touchDown(0, eggs[i].x, eggs[i].y + 15.0f);
+        touchMove(0, 230.0f, 360.0f);
+        touchMove(0, kBowlX, kBowlY);
+        const size_t loose = childrenOf<MoveSprite>().size();
+        // The dragged egg is raised to the top of its dish.
+        Vec2 held;
+        for (Node* item : screen->getWaitingItems()) {
+            for (Node* n : item->getChildren()) {
+                if (n->getLocalZOrder() == MoveSprite::kTopZOrder) held = worldCentre(n);
+            }
+        }
+        ASSERT_NE(held, Vec2(0, 0)) << i;
+        touchUp(0, kBowlX, kBowlY);
+        // Out of the dish onto the screen, where it was (less the first frame of its move to the bowl).
+        std::vector<MoveSprite*> after = childrenOf<MoveSprite>();
+        ASSERT_EQ(after.size(), loose + 1) << i;
+        MoveSprite* egg = after.back();
+        EXPECT_EQ(egg->getLocalZOrder(), 100);
+        EXPECT_LT((worldCentre(egg) - held).length(), 5.0f) << i;
+        EXPECT_FLOAT_EQ(egg->getRotation(), 0.0f);
         advance(1.25);
         // The yolk lands 1.2 s after its drop, at the offset of the egg's tag.
         bool found = false;
