@@ -382,7 +382,7 @@ void standMixer(Painter& p, const Picture& pic, double w, double h) {
     p.blob(pic.a, h * 0.2, h * 0.86, 5);
     p.roundRect(w * 0.12, h * 0.12, w * 0.86, h * 0.24, 50);
     p.blob(pic.a, h * 0.12, h * 0.36, 5);
-    p.roundRect(w * 0.72, h * 0.34, w * 0.08, h * 0.1, 4);
+    p.roundRect(274.5 - 18.0, h * 0.34, 36.0, h * 0.1, 4);
     p.blob(kSteel, h * 0.34, h * 0.44, 3);
     p.gloss(w * 0.35, h * 0.18, 60, 10);
     p.line(w * 0.2, h * 0.16, w * 0.9, h * 0.16, pic.b, 6);
@@ -519,15 +519,17 @@ void eggCrack(Painter& p, const Picture& pic, double w, double h) {
 }
 
 void eggDish(Painter& p, const Picture& pic, double w, double h) {
-    p.ellipse(w / 2, h * 0.45, w * 0.48, h * 0.3);
-    p.blob(pic.a, h * 0.15, h * 0.75, 4);
+    // A low dish seen from the front: rim and wall fill the lower part only, so that the eggs in it (and
+    // the copy of the dish laid over them) show their tops.
+    p.ellipse(w / 2, h * 0.5, w * 0.48, h * 0.12);
+    p.blob(pic.a, h * 0.38, h * 0.62, 4);
     cairo_t* c = p.cr();
     cairo_new_path(c);
-    cairo_move_to(c, w * 0.02, h * 0.45);
-    cairo_curve_to(c, w * 0.1, h * 1.0, w * 0.9, h * 1.0, w * 0.98, h * 0.45);
-    cairo_curve_to(c, w * 0.8, h * 0.7, w * 0.2, h * 0.7, w * 0.02, h * 0.45);
+    cairo_move_to(c, w * 0.02, h * 0.5);
+    cairo_curve_to(c, w * 0.1, h * 1.0, w * 0.9, h * 1.0, w * 0.98, h * 0.5);
+    cairo_curve_to(c, w * 0.8, h * 0.68, w * 0.2, h * 0.68, w * 0.02, h * 0.5);
     cairo_close_path(c);
-    p.blob(darker(pic.a, 0.1), h * 0.45, h, 4);
+    p.blob(darker(pic.a, 0.1), h * 0.5, h, 4);
     p.label(pic.label);
 }
 

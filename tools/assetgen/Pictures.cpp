@@ -111,8 +111,9 @@ void mixing(Table& t) {
         t.add(d + "stir/1/impeller1_" + std::to_string(i) + ".png", 70, 120, Art::Whisk, kSteel, kSteel, "", i - 1,
               "three frames of one size");
     }
-    t.add(d + "stir/2/blender2.png", 360, 420, Art::StandMixer, kHotPink, kWhite, "blender", 0,
-          "at least 320 x 400: the on-button sits at (109, h - 353) and the beater at (274.5, h - 267)");
+    t.add(d + "stir/2/blender2.png", 440, 420, Art::StandMixer, kHotPink, kWhite, "blender", 0,
+          "at least 320 x 400: the on-button sits at (109, h - 353) and the beater at (274.5, h - 267); 440 wide "
+          "so that the button stands left of the bowl");
     t.add(d + "stir/2/on.png", 72, 72, Art::Knob, kGreen, kGreen, "", 1);
     t.add(d + "stir/Under the/Stir before.png", 360, 130, Art::BatterTop, rgb(0xf6e8c8), kWhite, "", 0,
           "the unstirred batter under the tool, centred 40 above the bowl's centre");
@@ -139,17 +140,17 @@ void mixing(Table& t) {
     t.add(d + "bowl/egg.png", 90, 80, Art::Yolk, kSun, kSun, "", 0, "the yolk; anchored (0.5, 1)");
     t.add(d + "bowl/egg2.png", 100, 120, Art::EggCrack, kCream, kCream, "", 1);
     t.add(d + "bowl/egg3.png", 100, 120, Art::EggCrack, kCream, kCream, "", 2);
-    t.add(d + "ingredients/bowl2_2.png", 200, 90, Art::EggDish, rgb(0xbfe8ff), kWhite, "eggs", 0,
-          "at least 130 wide: the eggs sit at the centre +/- 30 and -25");
+    t.add(d + "ingredients/bowl2_2.png", 200, 120, Art::EggDish, rgb(0xbfe8ff), kWhite, "eggs", 0,
+          "at least 130 wide: the eggs sit at the centre +/- 30 and -25; 120 high so that they stay inside it");
     t.add(d + "ingredients/egg1.png", 60, 76, Art::Egg, rgb(0xfff1dc), kWhite, "");
     t.add(d + "ingredients/The plate.png", 220, 70, Art::Plate, kWhite, kSky, "plate");
     t.add(d + "ingredients/baking powder.png", 130, 110, Art::PowderBox, rgb(0xff6b6b), kWhite, "Powder");
     t.add(d + "ingredients/butter.png", 130, 80, Art::Butter, rgb(0xffe680), kWhite, "Butter");
-    t.add(d + "ingredients/bowl1_2.png", 200, 130, Art::Bowl, rgb(0x9fdcff), kWhite, "", 0,
-          "the sugar bowl; its bounding box is the scoop area");
-    t.add(d + "ingredients/bowl1_1.png", 200, 130, Art::Bowl, rgb(0x9fdcff), kWhite, "sugar", 1, "its front");
+    t.add(d + "ingredients/bowl1_2.png", 160, 100, Art::Bowl, rgb(0x9fdcff), kWhite, "", 0,
+          "the sugar bowl; its bounding box is the scoop area; low enough to leave the egg dish behind it in view");
+    t.add(d + "ingredients/bowl1_1.png", 160, 100, Art::Bowl, rgb(0x9fdcff), kWhite, "sugar", 1, "its front");
     for (int i = 1; i <= 3; ++i) {
-        t.add(d + "ingredients/sugar_" + std::to_string(i) + ".png", 170, 70, Art::SugarPile, kWhite, kWhite, "sugar", i,
+        t.add(d + "ingredients/sugar_" + std::to_string(i) + ".png", 136, 56, Art::SugarPile, kWhite, kWhite, "sugar", i,
               "the pile at the start, after one and after two scoops");
     }
     t.add(d + "ingredients/spoon_1.png", 125, 131, Art::Spoon, kSteel, kWhite, "", 0,
