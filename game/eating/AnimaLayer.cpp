@@ -12,6 +12,8 @@
 
 using namespace engine;
 
+bool AnimaLayer::needShowCross = false;
+
 AnimaLayer* AnimaLayer::create() { return createInit<AnimaLayer>(); }
 
 bool AnimaLayer::init() {

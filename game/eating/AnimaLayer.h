@@ -6,6 +6,9 @@
 /// moves on to the title screen.)
 class AnimaLayer : public ByBaseStep {
 public:
+    /// Set by the eating screen's next button for the party's cross-promotion.
+    static bool needShowCross;
+
     static AnimaLayer* create();
     bool init() override;
     void onEnterTransitionDidFinish() override;
