@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "ProcessTime.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
 #include "engine/image/Image.h"
@@ -127,13 +128,14 @@ void BM_FullFrame(benchmark::State& state) {
     d->mainLoop(1.0f / 60.0f);
     gl.renderer->finish();
 
-    auto start = std::chrono::steady_clock::now();
+    ProcessTime start;
     for (auto _ : state) {
         d->mainLoop(1.0f / 60.0f);
         gl.renderer->finish();
     }
-    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
-                double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    double frames = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    double ms = start.wallMsSince() / frames;
+    state.counters["process_cpu_ms_per_frame"] = start.cpuMsSince() / frames;
     const Renderer::Stats& stats = gl.renderer->getLastFrameStats();
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["ms_per_frame"] = ms;

@@ -1514,6 +1514,29 @@ void ringFrame(Painter& p, const Picture& pic, double w, double h) {
     }
 }
 
+// A picture frame: a rounded border `variant` pixels wide around a transparent rectangular window, so a
+// picture drawn under it shows through; a heart on each corner.
+void photoFrame(Painter& p, const Picture& pic, double w, double h) {
+    const double inset = pic.variant > 0 ? pic.variant : 24;
+    cairo_t* c = p.cr();
+    cairo_new_path(c);
+    cairo_set_fill_rule(c, CAIRO_FILL_RULE_EVEN_ODD);
+    p.roundRect(0, 0, w, h, inset * 1.2);
+    cairo_new_sub_path(c);
+    cairo_rectangle(c, inset, inset, w - 2 * inset, h - 2 * inset);
+    p.fillVertical(lighter(pic.a, 0.3), pic.a, 0, h, false);
+    cairo_set_fill_rule(c, CAIRO_FILL_RULE_WINDING);
+    // Both lines stay on the border: nothing is drawn into the window.
+    p.roundRect(2, 2, w - 4, h - 4, inset * 1.2);
+    p.stroke(pic.b, 4);
+    cairo_rectangle(c, inset - 4, inset - 4, w - 2 * inset + 8, h - 2 * inset + 8);
+    p.stroke(pic.b, 3, 0.8);
+    for (int i = 0; i < 4; ++i) {
+        p.heart(i % 2 ? w - inset / 2 : inset / 2, i / 2 ? h - inset / 2 : inset / 2, inset * 0.7);
+        p.fill(pic.b);
+    }
+}
+
 // The more-games frame: a rounded border and a ribbon with its word; the window above the ribbon stays
 // transparent, because the downloaded icon is drawn under the frame and must show through.
 void moreFrame(Painter& p, const Picture& pic, double w, double h) {
@@ -1902,6 +1925,7 @@ void drawArt(Painter& p, const Picture& pic, double w, double h) {
         case Art::MaskCircle: maskCircle(p, pic, w, h); break;
         case Art::RingFrame: ringFrame(p, pic, w, h); break;
         case Art::MoreFrame: moreFrame(p, pic, w, h); break;
+        case Art::PhotoFrame: photoFrame(p, pic, w, h); break;
         case Art::Face: face(p, pic, w, h); break;
         case Art::Digit: digit(p, pic, w, h); break;
         case Art::CountBg: countBg(p, pic, w, h); break;

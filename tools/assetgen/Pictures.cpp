@@ -417,7 +417,8 @@ void layoutPictures(Table& t) {
     t.button(u + "adjust photo/adjust_btn_yes.png", 110, kGreen, 12);
     t.button(u + "adjust photo/adjust_btn_reset.png", 100, kPurple, 3);
     t.button(u + "adjust photo/adjust_btn_close.png", 90, kRed, 10);
-    t.add(u + "album/album_bg.png", 480, 400, Art::PanelBox, rgb(0xfff4dc), kHotPink, "Save or send", 0);
+    t.add(u + "album/album_bg.png", 512, 558, Art::PhotoFrame, rgb(0xfff4dc), kHotPink, "", 24,
+          "a frame whose transparent 464 x 510 window lies over the share screens' picture window");
     t.button(u + "album/album_btn_album.png", 120, kSky, 8);
     t.button(u + "album/album_btn_email.png", 120, kOrange, 9);
     t.button(u + "album/album_btn_close.png", 80, kRed, 10);
