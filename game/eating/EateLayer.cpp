@@ -34,6 +34,7 @@
 #include "game/flow/GameControl.h"
 #include "game/flow/MyGameScene.h"
 #include "game/screens/HomeLayer.h"
+#include "game/share/FavoriteManager.h"
 #include "game/widgets/KZ_Model.h"
 
 using namespace engine;
@@ -402,6 +403,27 @@ void EateLayer::eatEnd() {
 }
 
 void EateLayer::btnTouchEnd(EventSprite*, int tag, Touch*) {
+    BaseScene* current = GameControl::getInstance()->getCurentScene();
+    if (!current) return;
+    if (tag == 1) {
+        MyDialog* ask = MyDialog::create("Do you want to save your juice to favorite?", "ui02_btn_yes.png",
+                                         "ui02_btn_no.png");
+        if (!ask) return;
+        ask->callback = [this](MyDialog*, int, int button) {
+            if (button != 0) return;
+            const bool saved = FavoriteManager::getInstace()->saveToFavorite(stageLayer, "quillaby");
+            // A save that wrote nothing is not confirmed as one.
+            if (!saved) log("EateLayer: the favourite was not saved");
+            MyDialog* told = MyDialog::create(saved ? "your juice has been saved to favorite"
+                                                    : "Image was unable to be saved. Please check your device "
+                                                      "storage and try again.",
+                                              "ui02_btn_ok.png", "");
+            if (!told) return;
+            if (BaseScene* scene = GameControl::getInstance()->getCurentScene()) scene->addChild(told, 0);
+        };
+        current->addChild(ask, 0);
+        return;
+    }
     if (tag != 2) return;
     MyDialog* dialog = MyDialog::create("Do you want to start over with a new game?", "ui02_btn_yes.png",
                                         "ui02_btn_no.png");
@@ -412,5 +434,5 @@ void EateLayer::btnTouchEnd(EventSprite*, int tag, Touch*) {
         GameControl::getInstance()->setNextScene(BaseScene::create(HomeLayer::create()));
         GameControl::getInstance()->change(false, true);
     };
-    if (BaseScene* current = GameControl::getInstance()->getCurentScene()) current->addChild(dialog, 0);
+    current->addChild(dialog, 0);
 }

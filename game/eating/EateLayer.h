@@ -62,8 +62,8 @@ public:
     void eatEnd();
     /// The eaten fraction, reported by the eat sprite.
     void checkEaten(float fraction);
-    /// Not wired to any button: tag 2 asks whether to start over (tag 1, the
-    /// favourites save, is not built).
+    /// Not wired to any button: tag 1 offers to save the stage into the
+    /// favourites (and says whether it was saved), tag 2 asks whether to start over.
     void btnTouchEnd(EventSprite* sender, int tag, engine::Touch* touch);
 
     EatSprite* getEatSprite() const { return eatSprite; }

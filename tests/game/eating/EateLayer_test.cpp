@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <iterator>
+#include <vector>
 #include <string>
 
 #include "engine/armature/ArmatureDataManager.h"
@@ -16,6 +19,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Widget.h"
 #include "framework/EatSprite.h"
+#include "framework/MyDialog.h"
 #include "framework/RWVisibleRect.h"
 #include "game/data/DecorationReader.h"
 #include "game/data/PageData.h"
@@ -26,12 +30,14 @@
 #include "game/eating/AnimaLayer.h"
 #include "game/flow/GameControl.h"
 #include "game/flow/MyGameScene.h"
+#include "game/screens/HomeLayer.h"
 #include "game/widgets/KZ_Model.h"
 #include "tests/support/GLFixture.h"
 #include "tests/support/GameFixture.h"
 
 using namespace engine;
 using namespaceRW::RWVisibleRect;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -374,6 +380,44 @@ TEST_F(EateLayerTest, LeavingDuringTheCountDownStopsTheClock) {
     EXPECT_NE(dynamic_cast<DecorationLayer1*>(runningScreen()), nullptr);
     EXPECT_NE(dynamic_cast<MyGameScene*>(director()->getRunningScene()), nullptr);
     EXPECT_TRUE(audioPlayed("playEffect", "sound/new/next.mp3"));
+}
+
+/// The dialogs on the current scene, oldest first.
+std::vector<MyDialog*> dialogs() {
+    std::vector<MyDialog*> found;
+    for (Node* child : GameControl::getInstance()->getCurentScene()->getChildren())
+        if (auto* dialog = dynamic_cast<MyDialog*>(child)) found.push_back(dialog);
+    return found;
+}
+
+TEST_F(EateLayerTest, TheUnwiredButtonsHandlerSavesAFavouriteOrAsksToStartOver) {
+    testing_support::GLHarness gl(640, 960);
+    ASSERT_TRUE(gl.ok());
+    decorate();
+    EateLayer* screen = showCounting();
+    ASSERT_NE(screen, nullptr);
+
+    screen->btnTouchEnd(nullptr, 1, nullptr);
+    ASSERT_EQ(dialogs().size(), 1u);
+    EXPECT_EQ(dialogs()[0]->getMessage(), "Do you want to save your juice to favorite?");
+    dialogs()[0]->close(MyDialog::kButtonYes);
+    advance(0.5);
+    const fs::path thumbnails = fs::path(storage) / "quillaby" / "fav" / "thumbnail";
+    ASSERT_TRUE(fs::exists(thumbnails));
+    EXPECT_EQ(std::distance(fs::directory_iterator(thumbnails), fs::directory_iterator()), 1);
+    ASSERT_EQ(dialogs().size(), 1u);
+    EXPECT_EQ(dialogs()[0]->getMessage(), "your juice has been saved to favorite");
+    EXPECT_FALSE(dialogs()[0]->hasTwoButtons());
+    EXPECT_EQ(screen->getStageLayer()->getParent(), screen);
+    dialogs()[0]->close(MyDialog::kButtonOk);
+    advance(0.5);
+
+    screen->btnTouchEnd(nullptr, 2, nullptr);
+    ASSERT_EQ(dialogs().size(), 1u);
+    EXPECT_EQ(dialogs()[0]->getMessage(), "Do you want to start over with a new game?");
+    dialogs()[0]->close(MyDialog::kButtonYes);
+    advance(1.2);
+    EXPECT_NE(dynamic_cast<HomeLayer*>(runningScreen()), nullptr);
 }
 
 /// Drawn headless: the bites show and the paper cup stays whole. Set
