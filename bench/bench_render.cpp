@@ -144,6 +144,37 @@ void BM_FullFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FullFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A screen's background alone: one opaque 640 × 960 picture, the fill every
+// screen of the game pays before anything moves on it.
+void BM_BackgroundFrame(benchmark::State& state) {
+    Headless gl(640, 960);
+    if (!gl.renderer) {
+        state.SkipWithError("no headless GL context");
+        return;
+    }
+    Director* d = Director::getInstance();
+    GLView* view = GLView::create("bench");
+    view->setFrameSize(640.0f, 960.0f);
+    view->setDesignResolutionSize(640.0f, 960.0f, ResolutionPolicy::NO_BORDER);
+    d->setOpenGLView(view);
+    Scene* scene = Scene::create();
+    Sprite* background = Sprite::createWithTexture(artTexture(640, 960, false, 1));
+    background->setPosition(320.0f, 480.0f);
+    scene->addChild(background);
+    d->runWithScene(scene);
+    d->mainLoop(1.0f / 60.0f);
+    gl.renderer->finish();
+    ProcessTime start;
+    for (auto _ : state) {
+        d->mainLoop(1.0f / 60.0f);
+        gl.renderer->finish();
+    }
+    double frames = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["ms_per_frame"] = start.wallMsSince() / frames;
+    state.counters["process_cpu_ms_per_frame"] = start.cpuMsSince() / frames;
+}
+BENCHMARK(BM_BackgroundFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 struct Encoded {
     std::vector<uint8_t> jpeg;  // 640 × 1136
     std::vector<uint8_t> png;   // 512 × 512 with alpha

@@ -177,9 +177,10 @@ std::vector<LayoutFile> layoutFiles(const PictureSizes& sizes) {
                                                    u + "decoration/dec_icon_selected.png", 77 + 154 * i, 77));
         }
         r["children"].push_back(strip);
-        Json back = b.button("dec_btn_back", u + "decoration/dec_btn_back.png", 60, 125);
+        // The paging arrows sit on the strip's outer edges, clear of the first and last boxes' centres.
+        Json back = b.button("dec_btn_back", u + "decoration/dec_btn_back.png", 28, 125);
         back["z"] = 2;
-        Json next = b.button("dec_btn_next", u + "decoration/dec_btn_next.png", 580, 125);
+        Json next = b.button("dec_btn_next", u + "decoration/dec_btn_next.png", 612, 125);
         next["z"] = 2;
         r["children"].push_back(back);
         r["children"].push_back(next);
