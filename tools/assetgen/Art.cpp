@@ -710,6 +710,44 @@ void batterInBowl(Painter& p, const Picture& pic, double w, double h) {
     p.label(pic.label);
 }
 
+// The pouring screen's bowl and its batter are drawn tipped to the right, pouring: the screen turns the bowl
+// back by 56.45° while it waits (so it stands upright) and the batter, 5° less, so its surface is level.
+constexpr double kPourTip = 56.45 * M_PI / 180.0;
+constexpr double kBatterTip = 51.45 * M_PI / 180.0;
+constexpr double kPourScale = 0.62;
+
+// The upright bowl of `bowl` (its 300 × 270 box), shrunk and turned about the batter's place (133.5, 129 from
+// the bottom), so that the batter sits in its hollow in either pose.
+void pouringBowl(Painter& p, const Picture& pic, double w, double h) {
+    cairo_t* c = p.cr();
+    Picture upright = pic;
+    upright.label.clear();
+    cairo_save(c);
+    cairo_translate(c, 133.5, h - 129.0);
+    cairo_rotate(c, kPourTip);
+    cairo_scale(c, kPourScale, kPourScale);
+    cairo_translate(c, -w / 2, -h * 0.37);
+    bowl(p, upright, w, h);
+    cairo_restore(c);
+    p.label(pic.label);
+}
+
+// The batter of `batterInBowl` (a 230 × 110 box) at the same scale, turned about the picture's centre.
+void pouringBatter(Painter& p, const Picture& pic, double w, double h) {
+    cairo_t* c = p.cr();
+    const double bw = 230.0;
+    const double bh = 110.0;
+    Picture flat = pic;
+    flat.label.clear();
+    cairo_save(c);
+    cairo_translate(c, w / 2, h / 2);
+    cairo_rotate(c, kBatterTip);
+    cairo_scale(c, kPourScale, kPourScale);
+    cairo_translate(c, -bw / 2, -bh * 0.55);
+    batterInBowl(p, flat, bw, bh);
+    cairo_restore(c);
+}
+
 void batterInCup(Painter& p, const Picture& pic, double w, double h) {
     // Drawn over a tray cup of the same size, centred on it: the batter sits in the cup's mouth, whose rim is
     // 12 % below the top. 1: a first layer just inside the rim; 2: a full cup, domed above the rim.
@@ -1934,6 +1972,8 @@ void drawArt(Painter& p, const Picture& pic, double w, double h) {
         case Art::Tray: tray(p, pic, w, h); break;
         case Art::BatterTop: batterTop(p, pic, w, h); break;
         case Art::BatterInBowl: batterInBowl(p, pic, w, h); break;
+        case Art::PouringBowl: pouringBowl(p, pic, w, h); break;
+        case Art::PouringBatter: pouringBatter(p, pic, w, h); break;
         case Art::BatterInCup: batterInCup(p, pic, w, h); break;
         case Art::Oven: oven(p, pic, w, h); break;
         case Art::Knob: knob(p, pic, w, h); break;

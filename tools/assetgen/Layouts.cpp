@@ -130,9 +130,10 @@ std::vector<LayoutFile> layoutFiles(const PictureSizes& sizes) {
         b.shared(r, true, true, true);
         roots.emplace_back("trellisUi/make.json", r);
     }
-    {   // Paper cups and pouring: the cup list's bar sits below the pan's lowest drop rectangle (y 283).
+    {   // Paper cups and pouring: the cup list's bar sits below the pan's lowest drop rectangle (y 283); the tip
+        // is centred, so that leaving by the scene's half width plus its own it ends just out of sight.
         Json r = b.root("choose_cup_root");
-        r["children"].push_back(b.image("choose-cup_tips", u + "choose cup/choose-cup_tips.png", 330, 770, false));
+        r["children"].push_back(b.image("choose-cup_tips", u + "choose cup/choose-cup_tips.png", 320, 770, false));
         r["children"].push_back(b.image("icon_bar", u + "choose cup/icon_bar.png", 320, 212));
         b.shared(r, true, true, true);
         roots.emplace_back("trellisUi/choose cup.json", r);
