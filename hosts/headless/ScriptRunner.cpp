@@ -98,6 +98,9 @@ bool ScriptRunner::stepFrames(long frames) {
             return fail(why);
         }
         def.session->stepFrame(kStep, true);
+        // A window's swap waits for the frame's drawing; without one the GL
+        // driver would queue frame after frame (and their memory) for ever.
+        if (def.renderer) def.renderer->finish();
         if (def.session->isEndRequested()) {
             ended = true;
             return false;
