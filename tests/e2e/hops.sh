@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Every forward hop of the road (scripts/hops.table) with the next screen's
+# background removed: the next screen cannot be built, so the player must stay
+# on the current one, drawn, with its back key and its move-on answering again.
+# A JPEG background that lacks only its end marker must still be shown.
+# Needs HEADLESS, PNG_CHECK, SCRIPTS and WORK in the environment (set by CMake).
+set -uo pipefail
+work="$WORK/hops"
+rm -rf "$work"
+mkdir -p "$work"
+assets="$(cd "$(dirname "$HEADLESS")/../assets" && pwd)" || { echo "e2e hops: no generated assets" >&2; exit 1; }
+refused="no screen to wrap, refused"
+
+fail() { echo "e2e hops: $*" >&2; exit 1; }
+trim() { sed 's/^ *//; s/ *$//' <<<"$1"; }
+lines() { tr ';' '\n' <<<"$1" | sed 's/^ *//'; }
+
+# run NAME SCRIPT ASSETS: plays SCRIPT headless; fails the case on a non-zero status or a blank shot.
+run() {
+  local name="$1" script="$2" folder="$3" out="$work/$1"
+  mkdir -p "$out"
+  "$HEADLESS" --script "$script" --assets "$folder" --shots "$out/shots" --writable "$out/writable" \
+    --storage "$out/storage" --seed 11 --log "$out/log.txt" >"$out/out.txt" 2>"$out/err.txt" ||
+    { tail -30 "$out/err.txt" >&2; fail "$name: the script failed"; }
+  "$PNG_CHECK" "$out"/shots/*.png >"$out/check.txt" || { cat "$out/check.txt" >&2; fail "$name: a blank screenshot"; }
+}
+
+# assets_without FOLDER PICTURE: a copy of the assets (links) without PICTURE.
+assets_without() {
+  rm -rf "$1"
+  cp -rs "$assets" "$1" || fail "cannot copy the assets"
+  rm -f "$1/$2"
+}
+
+prefix=""   # the script lines that play the road up to the hop under test
+tested=0
+while IFS='|' read -r from next background back moveon; do
+  from=$(trim "$from"); next=$(trim "$next"); background=$(trim "$background"); back=$(trim "$back")
+  [ -n "$from" ] && [ "${from:0:1}" != "#" ] || continue
+  hop="$from-$next"
+  if [ "$background" != "-" ]; then
+    tested=$((tested + 1))
+    # Without the background the hop is refused and the current screen stays, answering.
+    script="$work/$hop.script"
+    {
+      printf '%s' "$prefix"
+      printf 'wait-screen %s 30\n' "$from"
+      lines "$moveon"
+      printf 'wait 3\nexpect-screen %s\nexpect-log "%s"\nshot stays.png\n' "$from" "$refused"
+      if [ "$back" = dialog ]; then
+        printf 'back\nwait 1\ntap-widget dialog_btn_no\nwait 1\nexpect-screen %s\n' "$from"
+        lines "$moveon"
+        printf 'wait 3\nexpect-screen %s\n' "$from"
+      fi
+    } >"$script"
+    assets_without "$work/assets" "$background"
+    run "$hop-missing" "$script" "$work/assets"
+    want=1
+    [ "$back" = dialog ] && want=2
+    got=$(grep -cF "$refused" "$work/$hop-missing/log.txt")
+    [ "$got" -eq "$want" ] || fail "$hop: $got refused switches, expected $want (the move-on did not answer again)"
+    # A JPEG cut just before its end marker is shown all the same.
+    if [[ "$background" == *.jpg ]]; then
+      assets_without "$work/assets" "$background"
+      head -c -2 "$assets/$background" >"$work/assets/$background"
+      {
+        printf '%s' "$prefix"
+        printf 'wait-screen %s 30\n' "$from"
+        lines "$moveon"
+        printf 'wait-screen %s 10\nwait 1\nshot next.png\nexpect-no-log "cannot decode"\n' "$next"
+      } >"$script"
+      run "$hop-cut" "$script" "$work/assets"
+    fi
+  fi
+  prefix+="wait-screen $from 30"$'\n'"$(lines "$moveon")"$'\n'
+done <"$SCRIPTS/hops.table"
+[ "$tested" -gt 0 ] || fail "no hop names a background"
+echo "e2e hops: passed ($tested hops with a background)"
