@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "android/JavaClassNames.h"
 #include "android/jni/JavaMethodRegistry.h"
 #include "engine/armature/Armature.h"
@@ -10,6 +12,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
+#include "engine/io/FileUtils.h"
 #include "game/app/LoadingLayer.h"
 #include "game/eating/AnimaLayer.h"
 #include "game/flow/GameControl.h"
@@ -97,6 +100,24 @@ TEST_F(CupcakeApplicationTest, TheLogoHopsToTheIntroSevenTenthsAfterItsAnimation
     EXPECT_TRUE(GameControl::getInstance()->isChanging());
     EXPECT_TRUE(ArmatureDataManager::getInstance()->isFileRegistered("npc1/NewAnimation1.ExportJson"));
     EXPECT_NE(ArmatureDataManager::getInstance()->getArmatureData("NewAnimation3"), nullptr);
+    advance(0.6);
+    EXPECT_NE(dynamic_cast<AnimaLayer*>(runningScreen()), nullptr);
+}
+
+TEST_F(CupcakeApplicationTest, WithoutItsArmatureTheLogoMovesOnAfterTheAnimationsTime) {
+    const std::filesystem::path empty = std::filesystem::path(writable) / "no assets";
+    std::filesystem::create_directories(empty);
+    FileUtils::getInstance()->setSearchPaths({empty.string()});
+    app.launchFinished();
+    step();
+    ASSERT_NE(dynamic_cast<LoadingLayer*>(runningScreen()), nullptr);
+    EXPECT_EQ(logo(), nullptr);
+    EXPECT_EQ(log.count("LoadingLayer: no logo armature from bwick/bwick.ExportJson; the intro follows after 2 s"), 1);
+    // The animation's 2 s, then the usual 0.7 s.
+    advance(2.65);
+    EXPECT_FALSE(GameControl::getInstance()->isChanging());
+    advance(0.1);
+    EXPECT_TRUE(GameControl::getInstance()->isChanging());
     advance(0.6);
     EXPECT_NE(dynamic_cast<AnimaLayer*>(runningScreen()), nullptr);
 }
