@@ -199,13 +199,10 @@ void MoreGameLoader::onIcon(const char* data, std::size_t size) {
         return;
     }
     auto* image = new engine::Image();
-    image->initWithImageData(reinterpret_cast<const uint8_t*>(data), size);
-    if (image->hasPixels() && (image->getWidth() > kMaxIconSide || image->getHeight() > kMaxIconSide)) {
-        engine::log("more games: an icon of %d x %d is larger than %d a side, taken as undecodable", image->getWidth(),
-                    image->getHeight(), kMaxIconSide);
-        image->release();
-        image = new engine::Image();
-    }
+    // A larger icon is refused from its header (the decoder's log line says
+    // why), so a small body cannot claim a huge picture and have it allocated.
+    image->initWithImageData(reinterpret_cast<const uint8_t*>(data), size, kMaxIconSide,
+                             static_cast<int64_t>(kMaxIconSide) * kMaxIconSide);
     // Posted also without pixels; the observers keep the icon they show then.
     engine::NotificationCenter::getInstance()->postNotification(kLoadSucceedNotification, image);
     image->autorelease();

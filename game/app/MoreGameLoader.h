@@ -35,7 +35,7 @@ public:
     static constexpr std::size_t kMaxIconSize = 1024 * 1024;
     /// Documents nested deeper than this are refused.
     static constexpr int kMaxJsonDepth = 64;
-    /// A decoded icon wider or taller than this counts as undecodable.
+    /// An icon wider or taller than this is refused from its header, undecoded.
     static constexpr int kMaxIconSide = 1024;
 
     /// Starts an exchange: the document's address from the Java side, then a

@@ -448,6 +448,44 @@ Bytes pngHeaderClaiming(uint32_t w, uint32_t h) {
     return file;
 }
 
+TEST_F(ImageTest, LimitsGivenUpFrontRefuseFromTheHeader) {
+    // A 1-bit grey PNG compresses to almost nothing however large it is.
+    const std::vector<Bytes> rows(1024, Bytes(2048 / 8, 0));
+    const Bytes wide = writeRawPng(2048, 1024, PNG_COLOR_TYPE_GRAY, 1, rows);
+    const Bytes wideJpeg = writeRawJpeg(2048, 16, JCS_RGB, {200, 100, 50}, false);
+    struct Case {
+        const char* name;
+        Bytes file;
+        int maxSide;
+        int64_t maxPixels;
+        bool decodes;
+    };
+    const Case cases[] = {
+        {"png within", wide, 2048, 2048 * 1024, true},
+        {"png wider than the side", wide, 1024, 1 << 30, false},
+        {"png of more pixels", wide, 4096, 2048 * 1024 - 1, false},
+        {"jpeg within", wideJpeg, 2048, 2048 * 16, true},
+        {"jpeg wider than the side", wideJpeg, 1024, 1 << 30, false},
+        // Limits looser than the class's own do not loosen them.
+        {"png beyond the class's side", pngHeaderClaiming(20000, 1), 100000, 1ll << 40, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Image image;
+        LogCapture log;
+        EXPECT_EQ(image.initWithImageData(c.file.data(), c.file.size(), c.maxSide, c.maxPixels), c.decodes);
+        if (c.decodes) {
+            EXPECT_EQ(image.getWidth(), 2048);
+            EXPECT_TRUE(log.lines().empty());
+        } else {
+            expectNoPixels(image);
+            // Refused from the header: the reason is the size, not a read that ran out.
+            ASSERT_EQ(log.lines().size(), 1u);
+            EXPECT_TRUE(log.contains("limit") || log.contains("too large")) << log.lines()[0];
+        }
+    }
+}
+
 TEST_F(ImageTest, MalformedBytesNeverDecode) {
     Bytes png = gradient(16, 16);
     Image source;
