@@ -215,7 +215,10 @@ std::string MoreGameLoader::getResultbyJsonKey(const std::string& json, const st
         engine::log("more games: the document nests deeper than %d levels, ignored", kMaxJsonDepth);
         return "";
     }
-    if (!parsed) return "";
+    if (!parsed) {
+        engine::log("more games: the document is not JSON, ignored");
+        return "";
+    }
     std::vector<std::string> candidates;
     for (const std::vector<Member>& node : collector.nodes) {
         for (const Member& member : node) {
@@ -226,7 +229,12 @@ std::string MoreGameLoader::getResultbyJsonKey(const std::string& json, const st
             }
         }
     }
-    if (candidates.empty()) return "";
-    if (candidates.size() == 1) return candidates[0];
-    return candidates[engine::arc4random() % candidates.size()];
+    if (candidates.empty()) {
+        engine::log("more games: the document has no \"%s\" member at the third level, ignored", printable(key).c_str());
+        return "";
+    }
+    const std::string& picked =
+        candidates.size() == 1 ? candidates[0] : candidates[engine::arc4random() % candidates.size()];
+    if (picked.empty()) engine::log("more games: the document's \"%s\" is empty, ignored", printable(key).c_str());
+    return picked;
 }

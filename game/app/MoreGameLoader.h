@@ -50,8 +50,9 @@ public:
     /// The value of the first member named `key` of each node at the second
     /// level of `json` (the root's members are the first; objects and arrays
     /// are walked alike, so `key` sits at the third level), one of them picked by
-    /// `engine::arc4random()` when there are several; "" for text that is not
-    /// JSON, nests deeper than kMaxJsonDepth, or has no such member.
+    /// `engine::arc4random()` when there are several; "" (and one log line) for
+    /// text that is not JSON, nests deeper than kMaxJsonDepth, has no such
+    /// member or whose picked value is empty.
     std::string getResultbyJsonKey(const std::string& json, const std::string& key);
 
     /// Sees every request just before it is sent (tests check what goes out).

@@ -298,16 +298,20 @@ TEST_P(MoreGameLoaderDeadEnds, MakeNoSecondRequestAndPostNothing) {
     EXPECT_EQ(sent.size(), 1u);
     EXPECT_EQ(server.iconHits(), 0);
     EXPECT_TRUE(posted.empty());
-    if (*GetParam().expectedLine) {
-        EXPECT_TRUE(log.contains(GetParam().expectedLine)) << GetParam().expectedLine;
-    }
+    // Every dead end says why, in a line of the loader's own.
+    ASSERT_NE(*GetParam().expectedLine, '\0');
+    EXPECT_TRUE(log.contains(GetParam().expectedLine)) << GetParam().expectedLine;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Documents, MoreGameLoaderDeadEnds,
     testing::Values(DeadEndCase{"empty_body", "", "ResponseData is null"},
-                    DeadEndCase{"invalid_json", R"({"apps":[{"icon":"{icon}"}])", ""},
-                    DeadEndCase{"icon_at_the_second_level", R"({"apps":{"icon":"{icon}"}})", ""},
+                    DeadEndCase{"invalid_json", R"({"apps":[{"icon":"{icon}"}])",
+                                "more games: the document is not JSON, ignored"},
+                    DeadEndCase{"icon_at_the_second_level", R"({"apps":{"icon":"{icon}"}})",
+                                "more games: the document has no \"icon\" member at the third level, ignored"},
+                    DeadEndCase{"empty_icon", R"({"apps":[{"icon":""}]})",
+                                "more games: the document's \"icon\" is empty, ignored"},
                     DeadEndCase{"icon_at_the_fourth_level", R"({"apps":[{"more":{"icon":"{icon}"}}]})",
                                 "the json level more"},
                     DeadEndCase{"not_a_web_address", R"({"apps":[{"icon":"file:///etc/passwd"}]})",
