@@ -70,7 +70,13 @@ void BM_EncodePngRgb640x1136(benchmark::State& state) {
     std::vector<uint8_t> px = photo(640, 1136, false);
     engine::Image image;
     image.initWithRawData(px.data(), px.size(), 640, 1136);
-    for (auto _ : state) benchmark::DoNotOptimize(image.encodePng(false));
+    size_t bytes = 0;
+    for (auto _ : state) {
+        std::vector<uint8_t> png = image.encodePng(false);
+        bytes = png.size();
+        benchmark::DoNotOptimize(png);
+    }
+    state.counters["file_kb"] = double(bytes) / 1024.0;
 }
 BENCHMARK(BM_EncodePngRgb640x1136)->Unit(benchmark::kMillisecond);
 
@@ -78,7 +84,13 @@ void BM_EncodeJpeg640x1136(benchmark::State& state) {
     std::vector<uint8_t> px = photo(640, 1136, false);
     engine::Image image;
     image.initWithRawData(px.data(), px.size(), 640, 1136);
-    for (auto _ : state) benchmark::DoNotOptimize(image.encodeJpeg());
+    size_t bytes = 0;
+    for (auto _ : state) {
+        std::vector<uint8_t> jpeg = image.encodeJpeg();
+        bytes = jpeg.size();
+        benchmark::DoNotOptimize(jpeg);
+    }
+    state.counters["file_kb"] = double(bytes) / 1024.0;
 }
 BENCHMARK(BM_EncodeJpeg640x1136)->Unit(benchmark::kMillisecond);
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "ProcessTime.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
 #include "engine/image/Image.h"
@@ -127,13 +128,14 @@ void BM_FullFrame(benchmark::State& state) {
     d->mainLoop(1.0f / 60.0f);
     gl.renderer->finish();
 
-    auto start = std::chrono::steady_clock::now();
+    ProcessTime start;
     for (auto _ : state) {
         d->mainLoop(1.0f / 60.0f);
         gl.renderer->finish();
     }
-    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
-                double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    double frames = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    double ms = start.wallMsSince() / frames;
+    state.counters["process_cpu_ms_per_frame"] = start.cpuMsSince() / frames;
     const Renderer::Stats& stats = gl.renderer->getLastFrameStats();
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["ms_per_frame"] = ms;
@@ -141,6 +143,37 @@ void BM_FullFrame(benchmark::State& state) {
     state.counters["budget_ratio"] = ms / kFrameBudgetMs;
 }
 BENCHMARK(BM_FullFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A screen's background alone: one opaque 640 × 960 picture, the fill every
+// screen of the game pays before anything moves on it.
+void BM_BackgroundFrame(benchmark::State& state) {
+    Headless gl(640, 960);
+    if (!gl.renderer) {
+        state.SkipWithError("no headless GL context");
+        return;
+    }
+    Director* d = Director::getInstance();
+    GLView* view = GLView::create("bench");
+    view->setFrameSize(640.0f, 960.0f);
+    view->setDesignResolutionSize(640.0f, 960.0f, ResolutionPolicy::NO_BORDER);
+    d->setOpenGLView(view);
+    Scene* scene = Scene::create();
+    Sprite* background = Sprite::createWithTexture(artTexture(640, 960, false, 1));
+    background->setPosition(320.0f, 480.0f);
+    scene->addChild(background);
+    d->runWithScene(scene);
+    d->mainLoop(1.0f / 60.0f);
+    gl.renderer->finish();
+    ProcessTime start;
+    for (auto _ : state) {
+        d->mainLoop(1.0f / 60.0f);
+        gl.renderer->finish();
+    }
+    double frames = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["ms_per_frame"] = start.wallMsSince() / frames;
+    state.counters["process_cpu_ms_per_frame"] = start.cpuMsSince() / frames;
+}
+BENCHMARK(BM_BackgroundFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 struct Encoded {
     std::vector<uint8_t> jpeg;  // 640 × 1136

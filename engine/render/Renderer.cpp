@@ -118,7 +118,7 @@ void Renderer::drawQuad(Texture2D* texture, const TexturedQuad& quad, const Blen
     unsigned name = texture->getName();
     if (!name) return;
     static const uint16_t kQuadIndices[6] = {0, 1, 2, 2, 1, 3};
-    queue(name, Shader::TEXTURED, blend, &quad.bl, 4, kQuadIndices, 6);
+    queue(name, Shader::TEXTURED, blend, &quad.bl, 4, kQuadIndices, 6, texture);
 }
 
 void Renderer::drawTriangles(Texture2D* texture, const TexturedVertex* vertices, size_t vertexCount,
@@ -127,14 +127,14 @@ void Renderer::drawTriangles(Texture2D* texture, const TexturedVertex* vertices,
     if (texture) {
         unsigned name = texture->getName();
         if (!name) return;
-        queue(name, Shader::TEXTURED, blend, vertices, vertexCount, indices, indexCount);
+        queue(name, Shader::TEXTURED, blend, vertices, vertexCount, indices, indexCount, texture);
     } else {
         queue(0, Shader::SOLID, blend, vertices, vertexCount, indices, indexCount);
     }
 }
 
 void Renderer::queue(unsigned textureName, Shader shader, const BlendFunc& blend, const TexturedVertex* vertices,
-                     size_t vertexCount, const uint16_t* indices, size_t indexCount) {
+                     size_t vertexCount, const uint16_t* indices, size_t indexCount, const Texture2D* texture) {
     if (targets.empty()) {
         // Outside a frame and outside a render texture there is nowhere to draw.
         return;
@@ -164,6 +164,14 @@ void Renderer::queue(unsigned textureName, Shader shader, const BlendFunc& blend
     }
     auto base = uint16_t(batchVertices.size());
     batchVertices.insert(batchVertices.end(), vertices, vertices + vertexCount);
+    if (texture && texture->isPacked()) {
+        // The picture's coordinates into its shared page.
+        const Texture2D::TexCoordMap& map = texture->getTexCoordMap();
+        for (size_t i = base; i < batchVertices.size(); ++i) {
+            Vec2& uv = batchVertices[i].texCoord;
+            uv = Vec2{uv.x * map.scaleU + map.offsetU, uv.y * map.scaleV + map.offsetV};
+        }
+    }
     for (size_t i = 0; i < indexCount; ++i) {
         uint16_t index = indices[i];
         if (index >= vertexCount) index = 0;  // a bad index must not read past this draw's vertices

@@ -147,7 +147,7 @@ private:
 
     bool init(GLContext* ctx);
     void queue(unsigned textureName, Shader shader, const BlendFunc& blend, const TexturedVertex* vertices,
-               size_t vertexCount, const uint16_t* indices, size_t indexCount);
+               size_t vertexCount, const uint16_t* indices, size_t indexCount, const Texture2D* texture = nullptr);
     void applyTarget();
     void applyStencil();
     void applyScissor();

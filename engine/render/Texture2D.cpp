@@ -25,6 +25,11 @@ Texture2D::Texture2D() = default;
 Texture2D::~Texture2D() { releaseName(); }
 
 void Texture2D::releaseName() {
+    if (slot.page) {
+        detail::TextureAtlas::release(slot);
+        coordMap = TexCoordMap{};
+        name = 0;
+    }
     // A name from a context that is gone (or not current) died with it.
     GLContext* current = GLContext::getCurrent();
     if (name && current && current->getSerial() == contextSerial) {
@@ -104,6 +109,16 @@ bool Texture2D::initWithGLName(unsigned glName, int width, int height) {
 void Texture2D::upload() {
     GLContext* current = GLContext::getCurrent();
     if (!current || pending.empty()) return;
+    if (format == PixelFormat::RGBA8888 && linear &&
+        detail::TextureAtlas::pack(pending.data(), pixelsWide, pixelsHigh, slot)) {
+        const float page = float(detail::TextureAtlas::kPageSize);
+        coordMap = TexCoordMap{float(pixelsWide) / page, float(slot.x) / page, float(pixelsHigh) / page,
+                               float(slot.y) / page};
+        name = slot.page;
+        contextSerial = current->getSerial();
+        std::vector<uint8_t>().swap(pending);
+        return;
+    }
     GLuint n = 0;
     glGenTextures(1, &n);
     glBindTexture(GL_TEXTURE_2D, n);
@@ -128,10 +143,32 @@ void Texture2D::applyFilter() {
     if (!name) return;
     GLContext* current = GLContext::getCurrent();
     if (!current || current->getSerial() != contextSerial) return;
+    if (slot.page) {
+        // A shared page samples linearly: a picture that wants another filter gets its own texture.
+        if (!linear) unpack();
+        return;
+    }
     glBindTexture(GL_TEXTURE_2D, name);
     GLint filter = linear ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+}
+
+void Texture2D::unpack() {
+    std::vector<uint8_t> pixels(size_t(pixelsWide) * size_t(pixelsHigh) * 4);
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    GLuint fbo = 0;
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, slot.page, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(slot.x, slot.y, pixelsWide, pixelsHigh, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
+    glDeleteFramebuffers(1, &fbo);
+    releaseName();
+    pending = std::move(pixels);
+    upload();
 }
 
 void Texture2D::setAliasTexParameters() {

@@ -5,6 +5,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/math/Size.h"
+#include "engine/render/detail/TextureAtlas.h"
 
 namespace engine {
 
@@ -14,6 +15,9 @@ class Image;
 /// draws with the blend (ONE, ONE_MINUS_SRC_ALPHA). The content size in points
 /// equals its size in pixels. The GL texture is made at once when a GL context
 /// is current and otherwise at the first draw (the pixels wait in memory).
+/// Small pictures sampled linearly are packed into shared pages at upload
+/// (detail::TextureAtlas), so that the renderer batches sprites of different
+/// pictures; `getTexCoordMap` says where the picture lies in its page.
 class Texture2D : public Ref {
 public:
     enum class PixelFormat {
@@ -56,6 +60,18 @@ public:
     /// current, the upload failed, or the context that made it is gone.
     unsigned getName();
 
+    /// Where this picture's texture coordinates (0..1) lie in the GL texture
+    /// `getName` gives: u' = u × scaleU + offsetU (the identity unless packed).
+    struct TexCoordMap {
+        float scaleU = 1.0f;
+        float offsetU = 0.0f;
+        float scaleV = 1.0f;
+        float offsetV = 0.0f;
+    };
+    const TexCoordMap& getTexCoordMap() const { return coordMap; }
+    /// True while the picture lives in a shared page.
+    bool isPacked() const { return slot.page != 0; }
+
     /// Wraps a texture that a render target already made in the current context;
     /// the texture takes ownership of the GL name.
     bool initWithGLName(unsigned name, int width, int height);
@@ -64,6 +80,7 @@ private:
     void upload();
     void applyFilter();
     void releaseName();
+    void unpack();
 
     std::vector<uint8_t> pending;
     unsigned name = 0;
@@ -73,6 +90,8 @@ private:
     PixelFormat format = PixelFormat::RGBA8888;
     bool linear = true;
     bool lostLogged = false;
+    detail::TextureAtlas::Slot slot;
+    TexCoordMap coordMap;
 };
 
 }  // namespace engine

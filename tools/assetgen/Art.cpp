@@ -775,9 +775,14 @@ void knob(Painter& p, const Picture& pic, double w, double h) {
 }
 
 void ovenInner(Painter& p, const Picture& pic, double w, double h) {
-    p.roundRect(2, 2, w - 4, h - 4, 18);
-    p.fillVertical(rgb(0x3a2a24), rgb(0x6a4a3a), 0, h);
-    for (int i = 1; i < 4; ++i) p.line(w * 0.05, h * i / 4.0, w * 0.95, h * i / 4.0, kSteel, 3, 0.7);
+    // Variant 1 leaves the top strip clear: the picture reaches above its oven there.
+    const double top = pic.variant == 1 ? h * 0.12 : 2;
+    p.roundRect(2, top, w - 4, h - 2 - top, 18);
+    p.fillVertical(rgb(0x3a2a24), rgb(0x6a4a3a), top, h);
+    for (int i = 1; i < 4; ++i) {
+        const double y = top + (h - top) * i / 4.0;
+        p.line(w * 0.05, y, w * 0.95, y, kSteel, 3, 0.7);
+    }
     p.label(pic.label);
 }
 
@@ -791,7 +796,43 @@ void ovenLight(Painter& p, const Picture& pic, double w, double h) {
     cairo_pattern_destroy(g);
 }
 
+// The first oven's front while the tray is inside (its own picture is then transparent): the whole oven body
+// with an open window, laid out for its place in the oven (centred at (199, 260), scale 1.05). Oven pixel
+// (x, y from the top) of the 520 x 420 oven lands on picture pixel (kFrontLeft + x / 1.05, kFrontTop + y / 1.05).
+constexpr double kFrontScale = 1.05;
+constexpr double kFrontLeft = 306.0 - 199.0 / kFrontScale;
+constexpr double kFrontTop = 248.0 - (420.0 - 260.0) / kFrontScale;
+
+void ovenFront(Painter& p, const Picture& pic) {
+    cairo_t* cr = p.cr();
+    cairo_save(cr);
+    cairo_translate(cr, kFrontLeft, kFrontTop);
+    cairo_scale(cr, 1.0 / kFrontScale, 1.0 / kFrontScale);
+    Picture body = pic;
+    body.art = Art::Oven;
+    body.variant = 0;
+    oven(p, body, 520, 420);
+    // The window (where the oven art draws its dark door) is cut open, then glazed lightly.
+    const double wx = 520 * 0.06, wy = 420 * 0.12, ww = 520 * 0.7, wh = 420 * 0.7;
+    p.roundRect(wx + 6, wy + 6, ww - 12, wh - 12, 520 * 0.04);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    p.roundRect(wx + 6, wy + 6, ww - 12, wh - 12, 520 * 0.04);
+    p.fill(rgb(0xbfe9ff), 0.12);
+    p.polygon({wx + ww * 0.1, wy + wh * 0.85, wx + ww * 0.3, wy + wh * 0.1, wx + ww * 0.38, wy + wh * 0.1,
+               wx + ww * 0.18, wy + wh * 0.85});
+    p.fill(kWhite, 0.22);
+    p.roundRect(520 * 0.68, 420 * 0.3, 520 * 0.035, 420 * 0.34, 520 * 0.015);
+    p.blob(kSteel, 420 * 0.3, 420 * 0.64, 2);
+    cairo_restore(cr);
+}
+
 void ovenGlass(Painter& p, const Picture& pic, double w, double h) {
+    if (pic.variant == 1) {
+        ovenFront(p, pic);
+        return;
+    }
     p.roundRect(4, 4, w - 8, h - 8, 22);
     p.fill(rgb(0xbfe9ff), 0.25, true);
     p.stroke(darker(pic.a, 0.3), 10);
@@ -802,8 +843,11 @@ void ovenGlass(Painter& p, const Picture& pic, double w, double h) {
 }
 
 void ovenBurnt(Painter& p, const Picture& pic, double w, double h) {
-    p.roundRect(2, 2, w - 4, h - 4, 18);
-    p.fillVertical(rgb(0x1a1410), rgb(0x3a2a20), 0, h);
+    // Variant 1 (the first oven's, placed off its window's centre) leaves a top and a left strip clear.
+    const double top = pic.variant == 1 ? h * 0.12 : 2;
+    const double left = pic.variant == 1 ? w * 0.1 : 2;
+    p.roundRect(left, top, w - 2 - left, h - 2 - top, 18);
+    p.fillVertical(rgb(0x1a1410), rgb(0x3a2a20), top, h);
     for (int i = 0; i < 6; ++i) {
         p.ellipse(w * (0.15 + 0.7 * hash01(51, i)), h * (0.2 + 0.5 * hash01(52, i)), w * 0.1, h * 0.08);
         p.fill(rgb(0x5a5a5a), 0.6);
@@ -1514,6 +1558,29 @@ void ringFrame(Painter& p, const Picture& pic, double w, double h) {
     }
 }
 
+// A picture frame: a rounded border `variant` pixels wide around a transparent rectangular window, so a
+// picture drawn under it shows through; a heart on each corner.
+void photoFrame(Painter& p, const Picture& pic, double w, double h) {
+    const double inset = pic.variant > 0 ? pic.variant : 24;
+    cairo_t* c = p.cr();
+    cairo_new_path(c);
+    cairo_set_fill_rule(c, CAIRO_FILL_RULE_EVEN_ODD);
+    p.roundRect(0, 0, w, h, inset * 1.2);
+    cairo_new_sub_path(c);
+    cairo_rectangle(c, inset, inset, w - 2 * inset, h - 2 * inset);
+    p.fillVertical(lighter(pic.a, 0.3), pic.a, 0, h, false);
+    cairo_set_fill_rule(c, CAIRO_FILL_RULE_WINDING);
+    // Both lines stay on the border: nothing is drawn into the window.
+    p.roundRect(2, 2, w - 4, h - 4, inset * 1.2);
+    p.stroke(pic.b, 4);
+    cairo_rectangle(c, inset - 4, inset - 4, w - 2 * inset + 8, h - 2 * inset + 8);
+    p.stroke(pic.b, 3, 0.8);
+    for (int i = 0; i < 4; ++i) {
+        p.heart(i % 2 ? w - inset / 2 : inset / 2, i / 2 ? h - inset / 2 : inset / 2, inset * 0.7);
+        p.fill(pic.b);
+    }
+}
+
 // The more-games frame: a rounded border and a ribbon with its word; the window above the ribbon stays
 // transparent, because the downloaded icon is drawn under the frame and must show through.
 void moreFrame(Painter& p, const Picture& pic, double w, double h) {
@@ -1883,6 +1950,7 @@ void drawArt(Painter& p, const Picture& pic, double w, double h) {
         case Art::MaskCircle: maskCircle(p, pic, w, h); break;
         case Art::RingFrame: ringFrame(p, pic, w, h); break;
         case Art::MoreFrame: moreFrame(p, pic, w, h); break;
+        case Art::PhotoFrame: photoFrame(p, pic, w, h); break;
         case Art::Face: face(p, pic, w, h); break;
         case Art::Digit: digit(p, pic, w, h); break;
         case Art::CountBg: countBg(p, pic, w, h); break;

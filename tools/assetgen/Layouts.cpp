@@ -177,9 +177,10 @@ std::vector<LayoutFile> layoutFiles(const PictureSizes& sizes) {
                                                    u + "decoration/dec_icon_selected.png", 77 + 154 * i, 77));
         }
         r["children"].push_back(strip);
-        Json back = b.button("dec_btn_back", u + "decoration/dec_btn_back.png", 60, 125);
+        // The paging arrows sit on the strip's outer edges, clear of the first and last boxes' centres.
+        Json back = b.button("dec_btn_back", u + "decoration/dec_btn_back.png", 28, 125);
         back["z"] = 2;
-        Json next = b.button("dec_btn_next", u + "decoration/dec_btn_next.png", 580, 125);
+        Json next = b.button("dec_btn_next", u + "decoration/dec_btn_next.png", 612, 125);
         next["z"] = 2;
         r["children"].push_back(back);
         r["children"].push_back(next);
@@ -225,17 +226,13 @@ std::vector<LayoutFile> layoutFiles(const PictureSizes& sizes) {
         r["children"].push_back(b.button("adjust_btn_yes", u + "adjust photo/adjust_btn_yes.png", 470, 120));
         roots.emplace_back("trellisUi/adjust photo.json", r);
     }
-    {   // Save-or-send box: a dimming panel that takes every touch, a box in the middle.
+    {   // Save or send: a frame around the picture window (x 85..549, y 250..760), the two buttons under it
+        // and close on its top right corner. The screens dim what lies below and take the touches themselves.
         Json r = b.root("album_root");
-        r["touchEnabled"] = true;
-        r["color"] = Json::array({0, 0, 0});
-        r["opacity"] = 140;
-        Json box = b.image("album_bg", u + "album/album_bg.png", 320, 480);
-        box["children"] = Json::array();
-        box["children"].push_back(b.button("album_btn_album", u + "album/album_btn_album.png", 150, 180));
-        box["children"].push_back(b.button("album_btn_email", u + "album/album_btn_email.png", 330, 180));
-        box["children"].push_back(b.button("album_btn_close", u + "album/album_btn_close.png", 450, 370));
-        r["children"].push_back(box);
+        r["children"].push_back(b.image("album_bg", u + "album/album_bg.png", 317, 505));
+        r["children"].push_back(b.button("album_btn_album", u + "album/album_btn_album.png", 220, 150));
+        r["children"].push_back(b.button("album_btn_email", u + "album/album_btn_email.png", 420, 150));
+        r["children"].push_back(b.button("album_btn_close", u + "album/album_btn_close.png", 562, 772));
         roots.emplace_back("trellisUi/album.json", r);
     }
 

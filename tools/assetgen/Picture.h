@@ -22,7 +22,7 @@ enum class Art {
     Candy, Fruit, Sprinkle, Topper, Topping,
     // Interface.
     Bar, Finger, Incline, RoundButton, TextButton, Tip, PanelBox, Logo, TipFrame, Clear, Highlight,
-    MaskRounded, MaskCircle, RingFrame, MoreFrame, Face, Digit, CountBg, Smiley, BigWord, AppIcon, IconBar, Icon,
+    MaskRounded, MaskCircle, RingFrame, MoreFrame, PhotoFrame, Face, Digit, CountBg, Smiley, BigWord, AppIcon, IconBar, Icon,
     CheckMark, NamePlate, FlavorCard,
     // Particle textures and armature parts.
     Particle, BodyPart, LogoPart,

@@ -248,11 +248,15 @@ void baking(Table& t) {
           "at least 480 x 400: the switch sits at (436, 197) and the light at (199, 260)");
     t.add(d + "on.png", 64, 64, Art::Knob, kGreen, kGreen, "", 1);
     t.add(d + "off.png", 64, 64, Art::Knob, kRed, kRed, "", 0);
-    t.add(d + "microwave-oven_2.png", 320, 240, Art::OvenInner, kInk, kInk, "", 0);
+    t.add(d + "microwave-oven_2.png", 426, 366, Art::OvenInner, kInk, kInk, "", 1,
+          "centred on the first oven's window (213, 223) when placed at (w/2, 259); its top strip is clear");
     t.add(d + "light.png", 320, 240, Art::OvenLight, rgb(0xffd060), kSun, "", 0);
-    t.add(d + "icrowave-oven_3.png", 340, 260, Art::OvenGlass, rgb(0xff8fb8), kWhite, "", 0);
-    t.add(d + "icrowave-oven_2.png", 320, 240, Art::OvenBurnt, kInk, kInk, "burnt", 0,
-          "at least 260 x 200: splashes at (99, 190.5), (241, 174.5), (185, 92.5)");
+    t.add(d + "icrowave-oven_3.png", 612, 496, Art::OvenGlass, rgb(0xff8fb8), kSun, "oven", 1,
+          "the first oven's body with an open window, for (199, 260) at scale 1.05: it stands in for the oven "
+          "picture, which is transparent while the tray is inside");
+    t.add(d + "icrowave-oven_2.png", 404, 361, Art::OvenBurnt, kInk, kInk, "burnt", 1,
+          "at least 260 x 200: splashes at (99, 190.5), (241, 174.5), (185, 92.5); at (193, 256.5) it covers "
+          "the first oven's window (31..395 x 76..370)");
     t.add(d + "locked oven/microwave-oven2_1.png", 440, 360, Art::Oven, rgb(0x7ab8ff), kSun, "big oven", 1,
           "at least 400 x 340: the switch sits at (355, 299)");
     t.add(d + "locked oven/on.png", 64, 64, Art::Knob, kGreen, kGreen, "", 1);
@@ -416,7 +420,8 @@ void layoutPictures(Table& t) {
     t.button(u + "adjust photo/adjust_btn_yes.png", 110, kGreen, 12);
     t.button(u + "adjust photo/adjust_btn_reset.png", 100, kPurple, 3);
     t.button(u + "adjust photo/adjust_btn_close.png", 90, kRed, 10);
-    t.add(u + "album/album_bg.png", 480, 400, Art::PanelBox, rgb(0xfff4dc), kHotPink, "Save or send", 0);
+    t.add(u + "album/album_bg.png", 512, 558, Art::PhotoFrame, rgb(0xfff4dc), kHotPink, "", 24,
+          "a frame whose transparent 464 x 510 window lies over the share screens' picture window");
     t.button(u + "album/album_btn_album.png", 120, kSky, 8);
     t.button(u + "album/album_btn_email.png", 120, kOrange, 9);
     t.button(u + "album/album_btn_close.png", 80, kRed, 10);

@@ -20,7 +20,6 @@ constexpr uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n
 // shorter than that share of the raw rows cannot hold the picture it claims.
 constexpr uint64_t kMaxDeflateRatio = 1040;
 constexpr size_t kErrorSize = 200;
-constexpr int kCompressionLevel = 3;
 
 struct PngReadContext {
     const uint8_t* data = nullptr;
@@ -28,12 +27,6 @@ struct PngReadContext {
     size_t pos = 0;
     DecodeLimits limits;
     DecodedPixels* out = nullptr;
-    std::vector<png_bytep> rows;
-    char error[kErrorSize] = {};
-};
-
-struct PngWriteContext {
-    std::vector<uint8_t>* out = nullptr;
     std::vector<png_bytep> rows;
     char error[kErrorSize] = {};
 };
@@ -52,19 +45,6 @@ void readFromMemory(png_structp png, png_bytep dst, size_t count) {
     std::memcpy(dst, ctx->data + ctx->pos, count);
     ctx->pos += count;
 }
-
-void writeToMemory(png_structp png, png_bytep src, size_t count) {
-    auto* ctx = static_cast<PngWriteContext*>(png_get_io_ptr(png));
-    bool ok = true;
-    try {
-        ctx->out->insert(ctx->out->end(), src, src + count);
-    } catch (const std::bad_alloc&) {
-        ok = false;
-    }
-    if (!ok) png_error(png, "out of memory");
-}
-
-void flushMemory(png_structp) {}
 
 bool readPng(png_structp png, png_infop info, PngReadContext* ctx) {
     if (setjmp(png_jmpbuf(png))) return false;
@@ -112,24 +92,6 @@ bool readPng(png_structp png, png_infop info, PngReadContext* ctx) {
     return true;
 }
 
-bool writePng(png_structp png, png_infop info, PngWriteContext* ctx, int width, int height, bool withAlpha) {
-    if (setjmp(png_jmpbuf(png))) return false;
-    png_set_write_fn(png, ctx, writeToMemory, flushMemory);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 withAlpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    // Saves run synchronously inside a frame: zlib's fast family (level 3)
-    // writes a screen about 2.5 times faster than the default level for files
-    // about a tenth larger.
-    png_set_compression_level(png, kCompressionLevel);
-    png_write_info(png, info);
-    // The rows stay RGBA in memory; libpng drops the fourth byte for RGB.
-    if (!withAlpha) png_set_filler(png, 0, PNG_FILLER_AFTER);
-    png_write_image(png, ctx->rows.data());
-    png_write_end(png, nullptr);
-    return true;
-}
-
 }  // namespace
 
 bool looksLikePng(const uint8_t* data, size_t size) {
@@ -164,34 +126,6 @@ bool decodePng(const uint8_t* data, size_t size, const DecodeLimits& limits, Dec
     if (!ok) {
         out = DecodedPixels();
         error = ctx.error;
-    }
-    return ok;
-}
-
-bool encodePng(const uint8_t* rgba, int width, int height, bool withAlpha, std::vector<uint8_t>& out,
-               std::string& error) {
-    out.clear();
-    if (!rgba || width <= 0 || height <= 0) {
-        error = "no pixels";
-        return false;
-    }
-    PngWriteContext ctx;
-    ctx.out = &out;
-    ctx.rows.resize(static_cast<size_t>(height));
-    for (int y = 0; y < height; ++y) {
-        ctx.rows[static_cast<size_t>(y)] = const_cast<png_bytep>(rgba) + static_cast<size_t>(y) * width * 4;
-    }
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, ctx.error, onPngError, onPngWarning);
-    if (!png) {
-        error = "cannot start the PNG encoder";
-        return false;
-    }
-    png_infop info = png_create_info_struct(png);
-    bool ok = info && writePng(png, info, &ctx, width, height, withAlpha);
-    png_destroy_write_struct(&png, info ? &info : nullptr);
-    if (!ok) {
-        out.clear();
-        error = info ? ctx.error : "cannot start the PNG encoder";
     }
     return ok;
 }
