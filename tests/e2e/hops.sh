@@ -32,10 +32,19 @@ assets_without() {
   rm -f "$1/$2"
 }
 
+# play PLAY: the script lines that play a hop's FROM screen until it moves on.
+play() {
+  case "$1" in
+    segment\ *) printf 'include %s/road/%s.script\n' "$SCRIPTS" "${1#segment }" ;;
+    *) lines "$1" ;;
+  esac
+}
+
 prefix=""   # the script lines that play the road up to the hop under test
 tested=0
-while IFS='|' read -r from next background back moveon; do
-  from=$(trim "$from"); next=$(trim "$next"); background=$(trim "$background"); back=$(trim "$back")
+while IFS='|' read -r from next background playing again; do
+  from=$(trim "$from"); next=$(trim "$next"); background=$(trim "$background")
+  playing=$(trim "$playing"); again=$(trim "$again")
   [ -n "$from" ] && [ "${from:0:1}" != "#" ] || continue
   hop="$from-$next"
   if [ "$background" != "-" ]; then
@@ -44,19 +53,18 @@ while IFS='|' read -r from next background back moveon; do
     script="$work/$hop.script"
     {
       printf '%s' "$prefix"
-      printf 'wait-screen %s 30\n' "$from"
-      lines "$moveon"
+      play "$playing"
       printf 'wait 3\nexpect-screen %s\nexpect-log "%s"\nshot stays.png\n' "$from" "$refused"
-      if [ "$back" = dialog ]; then
+      if [ "$again" != "-" ]; then
         printf 'back\nwait 1\ntap-widget dialog_btn_no\nwait 1\nexpect-screen %s\n' "$from"
-        lines "$moveon"
+        lines "$again"
         printf 'wait 3\nexpect-screen %s\n' "$from"
       fi
     } >"$script"
     assets_without "$work/assets" "$background"
     run "$hop-missing" "$script" "$work/assets"
     want=1
-    [ "$back" = dialog ] && want=2
+    [ "$again" != "-" ] && want=2
     got=$(grep -cF "$refused" "$work/$hop-missing/log.txt")
     [ "$got" -eq "$want" ] || fail "$hop: $got refused switches, expected $want (the move-on did not answer again)"
     # A JPEG cut just before its end marker is shown all the same.
@@ -65,14 +73,13 @@ while IFS='|' read -r from next background back moveon; do
       head -c -2 "$assets/$background" >"$work/assets/$background"
       {
         printf '%s' "$prefix"
-        printf 'wait-screen %s 30\n' "$from"
-        lines "$moveon"
+        play "$playing"
         printf 'wait-screen %s 10\nwait 1\nshot next.png\nexpect-no-log "cannot decode"\n' "$next"
       } >"$script"
       run "$hop-cut" "$script" "$work/assets"
     fi
   fi
-  prefix+="wait-screen $from 30"$'\n'"$(lines "$moveon")"$'\n'
+  prefix+="$(play "$playing")"$'\n'
 done <"$SCRIPTS/hops.table"
 [ "$tested" -gt 0 ] || fail "no hop names a background"
 echo "e2e hops: passed ($tested hops with a background)"
