@@ -46,9 +46,11 @@ void ActionHelper::setStartPostion(Node* node, const Vec2& target, int direction
 void ActionHelper::show(Node* node, const Vec2& target, int direction, const std::function<void()>& done,
                         float duration, float period) {
     if (!node) return;
-    setStartPostion(node, target, direction);
+    // Callers pass the node's own position: keep it before the node is moved out.
+    const Vec2 goal = target;
+    setStartPostion(node, goal, direction);
     std::function<void()> callback = done;
-    node->runAction(Sequence::create(EaseElasticInOut::create(MoveTo::create(duration, target), period),
+    node->runAction(Sequence::create(EaseElasticInOut::create(MoveTo::create(duration, goal), period),
                                      CallFunc::create([callback] {
                                          if (callback) callback();
                                      })));

@@ -306,6 +306,7 @@ struct DesktopJavaSide::Impl {
     std::function<void(bool)> multiTouchHook = switchEngineMultiTouch;
     CommandRunner runner = spawnDetached;
     State state;
+    uint64_t previewSerial = 0;
     unsigned sequence = 0;
     // Last, so that it is joined before anything it could use goes away.
     JavaThread worker;
@@ -336,6 +337,7 @@ DesktopJavaSide::DesktopJavaSide(JavaSideSettings settings, JavaNatives natives)
         {
             std::lock_guard<std::mutex> lock(self.mutex);
             self.state.cameraOpen = true;
+            ++self.previewSerial;
         }
         engine::log("java side: camera open");
         return JavaValue{};
@@ -344,6 +346,7 @@ DesktopJavaSide::DesktopJavaSide(JavaSideSettings settings, JavaNatives natives)
         {
             std::lock_guard<std::mutex> lock(self.mutex);
             self.state.cameraOpen = false;
+            ++self.previewSerial;
         }
         engine::log("java side: camera closed");
         return JavaValue{};
@@ -353,6 +356,7 @@ DesktopJavaSide::DesktopJavaSide(JavaSideSettings settings, JavaNatives natives)
         {
             std::lock_guard<std::mutex> lock(self.mutex);
             front = self.state.frontCamera = !self.state.frontCamera;
+            ++self.previewSerial;
         }
         engine::log("java side: switched to the %s camera", front ? "front" : "back");
         return JavaValue{};
@@ -411,6 +415,28 @@ JavaSideSettings DesktopJavaSide::getSettings() const { return impl->copySetting
 void DesktopJavaSide::setSettings(const JavaSideSettings& settings) {
     std::lock_guard<std::mutex> lock(impl->mutex);
     impl->settings = settings;
+    ++impl->previewSerial;
+}
+
+engine::Image* DesktopJavaSide::newPreviewImage() const {
+    if (!getState().cameraOpen) return nullptr;
+    std::vector<uint8_t> bytes;
+    std::string ext, why;
+    if (!impl->photoBytes(impl->copySettings(), bytes, ext, why)) {
+        engine::log("java side: no camera preview: %s", why.c_str());
+        return nullptr;
+    }
+    auto* image = new engine::Image();
+    if (!image->initWithImageData(bytes.data(), bytes.size())) {
+        image->release();
+        return nullptr;
+    }
+    return image;
+}
+
+uint64_t DesktopJavaSide::getPreviewSerial() const {
+    std::lock_guard<std::mutex> lock(impl->mutex);
+    return impl->previewSerial;
 }
 
 void DesktopJavaSide::setMultiTouchHook(std::function<void(bool)> hook) {

@@ -10,6 +10,10 @@
 #include "android/desktop/JavaNatives.h"
 #include "android/desktop/JavaSideSettings.h"
 
+namespace engine {
+class Image;
+}
+
 namespace android {
 
 /// The app's Java side on the desktop. While it lives, it registers in the
@@ -62,6 +66,15 @@ public:
     /// its path goes to resultPath from the worker and true is answered;
     /// otherwise it is logged and ignored.
     bool dropAlbumPicture(const std::string& path);
+
+    /// What the camera's preview shows while the camera is open: the picture
+    /// the next shot takes (the configured file, or the sample photo), as a new
+    /// image the caller releases. Null while the camera is closed or when the
+    /// configured picture cannot be read or decoded.
+    engine::Image* newPreviewImage() const;
+    /// Changes whenever what the preview shows may have changed (the camera
+    /// opened, closed or switched, new settings), so a host redraws it only then.
+    uint64_t getPreviewSerial() const;
 
     /// Blocks until the worker has called every native queued so far.
     void waitUntilIdle();

@@ -75,6 +75,7 @@ bool Renderer::init(GLContext* ctx) {
 }
 
 Renderer::~Renderer() {
+    setBackdrop(nullptr);
     if (context && GLContext::getCurrent() == context && whiteTexture) glDeleteTextures(1, &whiteTexture);
 }
 
@@ -106,11 +107,19 @@ void Renderer::drawFrame(Node* scene) {
     clearTarget(clearColor, true);
     // A design area that overhangs the frame must not spill into the bars around it.
     if (letterboxed) pushScissor(Rect(view->getVisibleOrigin(), view->getVisibleSize()));
+    if (backdrop) backdrop->visit(this, AffineTransform::IDENTITY);
     if (scene) scene->visit(this, AffineTransform::IDENTITY);
     if (letterboxed) popScissor();
     flush();
     popTarget();
     lastStats = stats;
+}
+
+void Renderer::setBackdrop(Node* node) {
+    if (node == backdrop) return;
+    if (node) node->retain();
+    if (backdrop) backdrop->release();
+    backdrop = node;
 }
 
 void Renderer::drawQuad(Texture2D* texture, const TexturedQuad& quad, const BlendFunc& blend) {

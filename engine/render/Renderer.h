@@ -78,6 +78,13 @@ public:
     const Color4F& getClearColor() const { return clearColor; }
     GLContext* getContext() const { return context; }
 
+    /// A node drawn in every frame right after the clear, under the whole
+    /// scene, with its own transform in design points: what lies behind the
+    /// GL surface on a device (a camera's preview shows through where the
+    /// scene leaves the surface transparent). Retained; null removes it.
+    void setBackdrop(Node* node);
+    Node* getBackdrop() const { return backdrop; }
+
     /// Queues a textured quad (corners in world space). A null texture, or one
     /// without a GL name, draws nothing.
     void drawQuad(Texture2D* texture, const TexturedQuad& quad, const BlendFunc& blend);
@@ -160,6 +167,7 @@ private:
     std::unique_ptr<detail::GLProgram> alphaTest;
     unsigned whiteTexture = 0;
     Color4F clearColor{0.0f, 0.0f, 0.0f, 0.0f};
+    Node* backdrop = nullptr;
     Rect screenArea;
 
     std::vector<Target> targets;

@@ -134,20 +134,30 @@ void Node::setUserObject(Ref* object) { assignRetained(userObject, object); }
 void Node::addChild(Node* child) { addChild(child, child ? child->localZOrder : 0); }
 
 void Node::addChild(Node* child, int z, int t) {
-    if (!child) return;
+    if (!child) {
+        addChild(child, z);
+        return;
+    }
     child->tag = t;
     addChild(child, z);
 }
 
 void Node::addChild(Node* child, int z, const std::string& n) {
-    if (!child) return;
+    if (!child) {
+        addChild(child, z);
+        return;
+    }
     child->name = n;
     addChild(child, z);
 }
 
 void Node::addChild(Node* child, int z) {
-    assert(child && "addChild: null child");
-    if (!child) return;
+    // A picture that failed to load gives a null node; callers that forget to
+    // test it must not bring the game down.
+    if (!child) {
+        log("addChild: null child; ignored");
+        return;
+    }
     assert(child->parent == nullptr && "addChild: the child already has a parent");
     if (child->parent) {
         log("addChild: the node already has a parent; refused");

@@ -1,5 +1,6 @@
 #include "hosts/common/HostSession.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -13,7 +14,11 @@
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
 #include "engine/io/FileUtils.h"
+#include "engine/image/Image.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Sprite.h"
 #include "hosts/common/GameApplication.h"
 
 namespace hosts {
@@ -96,8 +101,39 @@ bool HostSession::launch() {
 
 void HostSession::stepFrame(double dt, bool settleJavaSide) {
     if (settleJavaSide && javaSide) javaSide->waitUntilIdle();
+    syncCameraPreview();
     engine::Director::getInstance()->mainLoop(static_cast<float>(dt));
     clock += dt;
+}
+
+void HostSession::syncCameraPreview() {
+    engine::Director* director = engine::Director::getInstance();
+    engine::Renderer* renderer = director->getRenderer();
+    if (!renderer || !javaSide) return;
+    const uint64_t serial = javaSide->getPreviewSerial();
+    if (serial == previewSerial) return;
+    previewSerial = serial;
+    engine::Image* image = javaSide->newPreviewImage();
+    if (!image) {
+        renderer->setBackdrop(nullptr);
+        return;
+    }
+    engine::Texture2D* texture = engine::Texture2D::createWithImage(image);
+    image->release();
+    engine::Sprite* preview = texture ? engine::Sprite::createWithTexture(texture) : nullptr;
+    if (!preview) {
+        renderer->setBackdrop(nullptr);
+        return;
+    }
+    // As a phone's preview fills its view: the visible screen covered, aspect kept, centred.
+    const engine::Size visible = director->getVisibleSize();
+    const engine::Vec2 origin = director->getVisibleOrigin();
+    const engine::Size size = preview->getContentSize();
+    if (size.width > 0.0f && size.height > 0.0f) {
+        preview->setScale(std::max(visible.width / size.width, visible.height / size.height));
+    }
+    preview->setPosition(engine::Vec2(origin.x + visible.width * 0.5f, origin.y + visible.height * 0.5f));
+    renderer->setBackdrop(preview);
 }
 
 void HostSession::enterBackground() {
@@ -117,6 +153,10 @@ void HostSession::shutdown() {
     shutDown = true;
     application.reset();
     if (engine::Director::getInstanceIfAlive()) {
+        // The preview's texture belongs to the host's context, still current here.
+        if (engine::Renderer* renderer = engine::Director::getInstance()->getRenderer()) {
+            renderer->setBackdrop(nullptr);
+        }
         engine::Director::getInstance()->setRenderer(nullptr);
         engine::Director::destroyInstance();
     }

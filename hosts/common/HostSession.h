@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -60,6 +61,10 @@ public:
     const std::string& getStorageFolder() const { return storageFolder; }
 
 private:
+    /// While the Java side's camera is open, its preview is the renderer's
+    /// backdrop, behind the game's transparent surface as on a phone.
+    void syncCameraPreview();
+
     HostOptions options;
     std::string writableFolder;
     std::string storageFolder;
@@ -69,6 +74,7 @@ private:
     bool inBackground = false;
     bool endRequested = false;
     bool shutDown = false;
+    uint64_t previewSerial = 0;
 };
 
 /// An absolute version of `path` (relative to the working directory), without a trailing "/".

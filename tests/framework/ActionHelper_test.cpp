@@ -47,6 +47,14 @@ TEST_F(ActionHelperTest, ShowStartsJustOutsideEachEdgeAndArrivesThenCallsDone) {
     }
 }
 
+TEST_F(ActionHelperTest, ShowBringsTheNodeBackToItsOwnPosition) {
+    piece->setPosition(300, 400);
+    ActionHelper::show(piece, piece->getPosition(), ActionHelper::kShowRight, nullptr, 1.0f, 0.8f);
+    EXPECT_EQ(piece->getPosition(), Vec2(690, 400));
+    advance(1.0);
+    EXPECT_EQ(piece->getPosition(), Vec2(300, 400));
+}
+
 TEST_F(ActionHelperTest, HideLeavesBeyondTheEdgeInSixTenthsOfASecond) {
     piece->setPosition(300, 400);
     bool done = false;

@@ -194,8 +194,9 @@ ArmatureFile character(int n) {
         {"cheek_l", "face_1", -86, -40, 0, 1, d + "cheek.png"},
         {"cheek_r", "face_1", 86, -40, 0, 1, d + "cheek.png"},
         {"mouth", "face_1", 0, -72, 0, 1, d + "mouth.png"},
-        // The button mark beside the head, in front of everything.
-        {"btn", "", 170, 560 - kOriginLift, 0, 10, d + "btn.png"},
+        // The button mark at the top right of the head, in front of everything (near enough for the
+        // line-up's front place, x 530 at 0.75, to keep it on screen).
+        {"btn", "", 118, 560 - kOriginLift, 0, 10, d + "btn.png"},
     };
     bones.insert(bones.end(), face.begin(), face.end());
 

@@ -382,7 +382,7 @@ void standMixer(Painter& p, const Picture& pic, double w, double h) {
     p.blob(pic.a, h * 0.2, h * 0.86, 5);
     p.roundRect(w * 0.12, h * 0.12, w * 0.86, h * 0.24, 50);
     p.blob(pic.a, h * 0.12, h * 0.36, 5);
-    p.roundRect(w * 0.72, h * 0.34, w * 0.08, h * 0.1, 4);
+    p.roundRect(274.5 - 18.0, h * 0.34, 36.0, h * 0.1, 4);
     p.blob(kSteel, h * 0.34, h * 0.44, 3);
     p.gloss(w * 0.35, h * 0.18, 60, 10);
     p.line(w * 0.2, h * 0.16, w * 0.9, h * 0.16, pic.b, 6);
@@ -519,15 +519,17 @@ void eggCrack(Painter& p, const Picture& pic, double w, double h) {
 }
 
 void eggDish(Painter& p, const Picture& pic, double w, double h) {
-    p.ellipse(w / 2, h * 0.45, w * 0.48, h * 0.3);
-    p.blob(pic.a, h * 0.15, h * 0.75, 4);
+    // A low dish seen from the front: rim and wall fill the lower part only, so that the eggs in it (and
+    // the copy of the dish laid over them) show their tops.
+    p.ellipse(w / 2, h * 0.5, w * 0.48, h * 0.12);
+    p.blob(pic.a, h * 0.38, h * 0.62, 4);
     cairo_t* c = p.cr();
     cairo_new_path(c);
-    cairo_move_to(c, w * 0.02, h * 0.45);
-    cairo_curve_to(c, w * 0.1, h * 1.0, w * 0.9, h * 1.0, w * 0.98, h * 0.45);
-    cairo_curve_to(c, w * 0.8, h * 0.7, w * 0.2, h * 0.7, w * 0.02, h * 0.45);
+    cairo_move_to(c, w * 0.02, h * 0.5);
+    cairo_curve_to(c, w * 0.1, h * 1.0, w * 0.9, h * 1.0, w * 0.98, h * 0.5);
+    cairo_curve_to(c, w * 0.8, h * 0.68, w * 0.2, h * 0.68, w * 0.02, h * 0.5);
     cairo_close_path(c);
-    p.blob(darker(pic.a, 0.1), h * 0.45, h, 4);
+    p.blob(darker(pic.a, 0.1), h * 0.5, h, 4);
     p.label(pic.label);
 }
 
@@ -708,6 +710,44 @@ void batterInBowl(Painter& p, const Picture& pic, double w, double h) {
     p.fillRadial(lighter(pic.a, 0.25), pic.a, w * 0.45, h * 0.45, w * 0.5, true);
     p.stroke(darker(pic.a, 0.2), 3);
     p.label(pic.label);
+}
+
+// The pouring screen's bowl and its batter are drawn tipped to the right, pouring: the screen turns the bowl
+// back by 56.45° while it waits (so it stands upright) and the batter, 5° less, so its surface is level.
+constexpr double kPourTip = 56.45 * M_PI / 180.0;
+constexpr double kBatterTip = 51.45 * M_PI / 180.0;
+constexpr double kPourScale = 0.62;
+
+// The upright bowl of `bowl` (its 300 × 270 box), shrunk and turned about the batter's place (133.5, 129 from
+// the bottom), so that the batter sits in its hollow in either pose.
+void pouringBowl(Painter& p, const Picture& pic, double w, double h) {
+    cairo_t* c = p.cr();
+    Picture upright = pic;
+    upright.label.clear();
+    cairo_save(c);
+    cairo_translate(c, 133.5, h - 129.0);
+    cairo_rotate(c, kPourTip);
+    cairo_scale(c, kPourScale, kPourScale);
+    cairo_translate(c, -w / 2, -h * 0.37);
+    bowl(p, upright, w, h);
+    cairo_restore(c);
+    p.label(pic.label);
+}
+
+// The batter of `batterInBowl` (a 230 × 110 box) at the same scale, turned about the picture's centre.
+void pouringBatter(Painter& p, const Picture& pic, double w, double h) {
+    cairo_t* c = p.cr();
+    const double bw = 230.0;
+    const double bh = 110.0;
+    Picture flat = pic;
+    flat.label.clear();
+    cairo_save(c);
+    cairo_translate(c, w / 2, h / 2);
+    cairo_rotate(c, kBatterTip);
+    cairo_scale(c, kPourScale, kPourScale);
+    cairo_translate(c, -bw / 2, -bh * 0.55);
+    batterInBowl(p, flat, bw, bh);
+    cairo_restore(c);
 }
 
 void batterInCup(Painter& p, const Picture& pic, double w, double h) {
@@ -1642,6 +1682,17 @@ void countBg(Painter& p, const Picture& pic, double w, double h) {
 }
 
 void smiley(Painter& p, const Picture& pic, double w, double h) {
+    if (pic.variant >= 2) {
+        // Variants 2 and 3: the smile or the tear in the upper band of a wide box.
+        Picture face = pic;
+        face.variant -= 2;
+        const double side = h * 0.5;
+        cairo_save(p.cr());
+        cairo_translate(p.cr(), (w - side) / 2, h * 0.04);
+        smiley(p, face, side, side);
+        cairo_restore(p.cr());
+        return;
+    }
     p.ellipse(w / 2, h / 2, w * 0.45, h * 0.45);
     p.blob(pic.a, 0, h, 3);
     faceFeatures(p, w / 2, h / 2, w * 0.8, pic.variant == 1 ? 2 : 0, kInk);
@@ -1652,6 +1703,14 @@ void smiley(Painter& p, const Picture& pic, double w, double h) {
 }
 
 void bigWord(Painter& p, const Picture& pic, double w, double h) {
+    if (pic.variant == 1) {
+        // The words in the lower band of a tall box (a face goes above them).
+        const double y = h * 0.76;
+        const double size = h * 0.26;
+        p.text(pic.label, w / 2 + 3, y + 4, size, darker(pic.a, 0.6), true, false, w * 0.94);
+        p.text(pic.label, w / 2, y, size, pic.a, true, true, w * 0.94);
+        return;
+    }
     p.text(pic.label, w / 2 + 4, h / 2 + 5, h * 0.7, darker(pic.a, 0.6), true, false, w * 0.94);
     p.text(pic.label, w / 2, h / 2, h * 0.7, pic.a, true, true, w * 0.94);
 }
@@ -1915,6 +1974,8 @@ void drawArt(Painter& p, const Picture& pic, double w, double h) {
         case Art::Tray: tray(p, pic, w, h); break;
         case Art::BatterTop: batterTop(p, pic, w, h); break;
         case Art::BatterInBowl: batterInBowl(p, pic, w, h); break;
+        case Art::PouringBowl: pouringBowl(p, pic, w, h); break;
+        case Art::PouringBatter: pouringBatter(p, pic, w, h); break;
         case Art::BatterInCup: batterInCup(p, pic, w, h); break;
         case Art::Oven: oven(p, pic, w, h); break;
         case Art::Knob: knob(p, pic, w, h); break;

@@ -117,22 +117,24 @@ std::vector<LayoutFile> layoutFiles(const PictureSizes& sizes) {
         r["children"].push_back(b.button("home_rate", u + "home/home_rate.png", 535, 105));
         roots.emplace_back("trellisUi/home.json", r);
     }
-    {   // Flavour choice: the carousel fills the middle; the tip slides in from the right to its place.
+    {   // Flavour choice: the carousel fills the middle; the tip slides in from the right above it.
         Json r = b.root("select_root");
-        r["children"].push_back(b.image("select_tips", u + "select/select_tips.png", 340, 770, false));
+        r["children"].push_back(b.image("select_tips", u + "select/select_tips.png", 370, 880, false));
         b.shared(r, true, true, true);
         roots.emplace_back("trellisUi/select.json", r);
     }
-    {   // Mixing: the progress bar is at y 800, the tips just under it.
+    {   // Mixing: the progress bar is at y 800, the tips just under it; from x 320 a tip that leaves to the
+        // left by the scene's centre plus half its width ends just off screen.
         Json r = b.root("make_root");
-        r["children"].push_back(b.image("make_tips1", u + "make/make_tips1.png", 330, 700, false));
-        r["children"].push_back(b.image("make_tips2", u + "make/make_tips2.png", 330, 700, false));
+        r["children"].push_back(b.image("make_tips1", u + "make/make_tips1.png", 320, 700, false));
+        r["children"].push_back(b.image("make_tips2", u + "make/make_tips2.png", 320, 700, false));
         b.shared(r, true, true, true);
         roots.emplace_back("trellisUi/make.json", r);
     }
-    {   // Paper cups and pouring: the cup list's bar sits below the pan's lowest drop rectangle (y 283).
+    {   // Paper cups and pouring: the cup list's bar sits below the pan's lowest drop rectangle (y 283); the tip
+        // is centred, so that leaving by the scene's half width plus its own it ends just out of sight.
         Json r = b.root("choose_cup_root");
-        r["children"].push_back(b.image("choose-cup_tips", u + "choose cup/choose-cup_tips.png", 330, 770, false));
+        r["children"].push_back(b.image("choose-cup_tips", u + "choose cup/choose-cup_tips.png", 320, 770, false));
         r["children"].push_back(b.image("icon_bar", u + "choose cup/icon_bar.png", 320, 212));
         b.shared(r, true, true, true);
         roots.emplace_back("trellisUi/choose cup.json", r);

@@ -16,7 +16,7 @@ enum class Art {
     // Kitchen things.
     Bowl, HandMixer, Whisk, StandMixer, FlourBag, Bottle, PourBottle, Stream, Mound, Puddle, Yolk,
     EggCrack, Egg, EggDish, Plate, PowderBox, Butter, SugarBowl, SugarPile, Spoon, MuffinPan, PaperCup,
-    Tray, BatterTop, BatterInBowl, BatterInCup, Oven, Knob, OvenInner, OvenLight, OvenGlass, OvenBurnt,
+    Tray, BatterTop, BatterInBowl, BatterInCup, PouringBowl, PouringBatter, Oven, Knob, OvenInner, OvenLight, OvenGlass, OvenBurnt,
     BlinkLight, Splash, Expression, BakedCupcake, CakeTop, CreamSwirl, PipingBag, Cupcake,
     // Decoration pieces.
     Candy, Fruit, Sprinkle, Topper, Topping,

@@ -111,8 +111,9 @@ void mixing(Table& t) {
         t.add(d + "stir/1/impeller1_" + std::to_string(i) + ".png", 70, 120, Art::Whisk, kSteel, kSteel, "", i - 1,
               "three frames of one size");
     }
-    t.add(d + "stir/2/blender2.png", 360, 420, Art::StandMixer, kHotPink, kWhite, "blender", 0,
-          "at least 320 x 400: the on-button sits at (109, h - 353) and the beater at (274.5, h - 267)");
+    t.add(d + "stir/2/blender2.png", 440, 420, Art::StandMixer, kHotPink, kWhite, "blender", 0,
+          "at least 320 x 400: the on-button sits at (109, h - 353) and the beater at (274.5, h - 267); 440 wide "
+          "so that the button stands left of the bowl");
     t.add(d + "stir/2/on.png", 72, 72, Art::Knob, kGreen, kGreen, "", 1);
     t.add(d + "stir/Under the/Stir before.png", 360, 130, Art::BatterTop, rgb(0xf6e8c8), kWhite, "", 0,
           "the unstirred batter under the tool, centred 40 above the bowl's centre");
@@ -139,17 +140,17 @@ void mixing(Table& t) {
     t.add(d + "bowl/egg.png", 90, 80, Art::Yolk, kSun, kSun, "", 0, "the yolk; anchored (0.5, 1)");
     t.add(d + "bowl/egg2.png", 100, 120, Art::EggCrack, kCream, kCream, "", 1);
     t.add(d + "bowl/egg3.png", 100, 120, Art::EggCrack, kCream, kCream, "", 2);
-    t.add(d + "ingredients/bowl2_2.png", 200, 90, Art::EggDish, rgb(0xbfe8ff), kWhite, "eggs", 0,
-          "at least 130 wide: the eggs sit at the centre +/- 30 and -25");
+    t.add(d + "ingredients/bowl2_2.png", 200, 120, Art::EggDish, rgb(0xbfe8ff), kWhite, "eggs", 0,
+          "at least 130 wide: the eggs sit at the centre +/- 30 and -25; 120 high so that they stay inside it");
     t.add(d + "ingredients/egg1.png", 60, 76, Art::Egg, rgb(0xfff1dc), kWhite, "");
     t.add(d + "ingredients/The plate.png", 220, 70, Art::Plate, kWhite, kSky, "plate");
     t.add(d + "ingredients/baking powder.png", 130, 110, Art::PowderBox, rgb(0xff6b6b), kWhite, "Powder");
     t.add(d + "ingredients/butter.png", 130, 80, Art::Butter, rgb(0xffe680), kWhite, "Butter");
-    t.add(d + "ingredients/bowl1_2.png", 200, 130, Art::Bowl, rgb(0x9fdcff), kWhite, "", 0,
-          "the sugar bowl; its bounding box is the scoop area");
-    t.add(d + "ingredients/bowl1_1.png", 200, 130, Art::Bowl, rgb(0x9fdcff), kWhite, "sugar", 1, "its front");
+    t.add(d + "ingredients/bowl1_2.png", 160, 100, Art::Bowl, rgb(0x9fdcff), kWhite, "", 0,
+          "the sugar bowl; its bounding box is the scoop area; low enough to leave the egg dish behind it in view");
+    t.add(d + "ingredients/bowl1_1.png", 160, 100, Art::Bowl, rgb(0x9fdcff), kWhite, "sugar", 1, "its front");
     for (int i = 1; i <= 3; ++i) {
-        t.add(d + "ingredients/sugar_" + std::to_string(i) + ".png", 170, 70, Art::SugarPile, kWhite, kWhite, "sugar", i,
+        t.add(d + "ingredients/sugar_" + std::to_string(i) + ".png", 136, 56, Art::SugarPile, kWhite, kWhite, "sugar", i,
               "the pile at the start, after one and after two scoops");
     }
     t.add(d + "ingredients/spoon_1.png", 125, 131, Art::Spoon, kSteel, kWhite, "", 0,
@@ -196,9 +197,8 @@ void flavourPictures(Table& t) {
             t.add(f.juiceinBowlPath(), 200, 80, Art::Puddle, f.juice, kWhite, "");
         }
         for (int k = 1; k <= 6; ++k) {
-            t.add(formatPath(f.pourInbowlPath(), k), 230, 110, Art::BatterInBowl, f.batter, kWhite,
-                  f.title + " " + std::to_string(k), k,
-                  "centred at (133.5, 129) in the pouring bowl");
+            t.add(formatPath(f.pourInbowlPath(), k), 230, 230, Art::PouringBatter, f.batter, kWhite, "", k,
+                  "centred at (133.5, 129) in the pouring bowl, drawn tipped 51.45 degrees to the right");
         }
         for (int k = 1; k <= 4; ++k) {
             t.add(formatPath(f.pourFallPath(), k), 50, 220, Art::Stream, f.batter, f.batter, "", k);
@@ -221,11 +221,11 @@ void pansAndCups(Table& t) {
           "444 x 180: holes at x 84|222|360, y 58.5 (front) and x 87|219|351, y 106 (back), each 116 x 41");
     t.add("PNG/loading/plate.png", 600, 280, Art::Tray, rgb(0xd8dfe6), kSteel, "tray", 0,
           "at least 560 x 260: cups sit at (126 + 174 i, 113.5) and (126 + 169 j, 183.5)");
-    t.add("PNG/loading/bowl1_2.png", 300, 270, Art::Bowl, rgb(0xfff4f8), kPink, "", 0,
-          "at least 270 x 260: the batter sits at (133.5, 129)");
-    t.add("PNG/loading/bowl1_1.png", 300, 270, Art::Bowl, rgb(0xfff4f8), kPink, "bowl", 1);
-    t.add("PNG/loading/bowl2_2.png", 300, 270, Art::Bowl, rgb(0xdde6ee), kSky, "", 0);
-    t.add("PNG/loading/bowl2_1.png", 300, 270, Art::Bowl, rgb(0xdde6ee), kSky, "steel bowl", 1);
+    t.add("PNG/loading/bowl1_2.png", 300, 270, Art::PouringBowl, rgb(0xfff4f8), kPink, "", 0,
+          "at least 270 x 260: the batter sits at (133.5, 129); drawn tipped 56.45 degrees to the right, pouring");
+    t.add("PNG/loading/bowl1_1.png", 300, 270, Art::PouringBowl, rgb(0xfff4f8), kPink, "", 1);
+    t.add("PNG/loading/bowl2_2.png", 300, 270, Art::PouringBowl, rgb(0xdde6ee), kSky, "", 0);
+    t.add("PNG/loading/bowl2_1.png", 300, 270, Art::PouringBowl, rgb(0xdde6ee), kSky, "", 1);
     const Category& pans = categories()[8];
     for (int k = pans.startIndex; k <= pans.endIndex; ++k) {
         const Rgb c = kCupColours[k % 8];
@@ -340,11 +340,12 @@ void eating(Table& t) {
               "shown from 10 down to 0");
     }
     t.add("ui/eat/tips/tips_bg.png", 460, 300, Art::PanelBox, rgb(0xfff4dc), kHotPink, "", 0);
-    t.add("ui/eat/tips/tips_txt1.png", 380, 80, Art::BigWord, kHotPink, kWhite, "Eat it all up!", 0);
-    t.add("ui/eat/tips/tips_txt2.png", 380, 80, Art::BigWord, kGreen, kWhite, "Yummy! You did it!", 0);
-    t.add("ui/eat/tips/tips_txt3.png", 380, 80, Art::BigWord, kOrange, kWhite, "Time is up!", 0);
-    t.add("ui/eat/tips/smile.png", 100, 100, Art::Smiley, kSun, kSun, "", 0);
-    t.add("ui/eat/tips/cry.png", 100, 100, Art::Smiley, rgb(0x9fd0ff), kSky, "", 1);
+    // The panel's words and face are both centred on it: the words fill the lower band, the face the upper one.
+    t.add("ui/eat/tips/tips_txt1.png", 380, 240, Art::BigWord, kHotPink, kWhite, "Eat it all up!", 1);
+    t.add("ui/eat/tips/tips_txt2.png", 380, 240, Art::BigWord, kGreen, kWhite, "Yummy! You did it!", 1);
+    t.add("ui/eat/tips/tips_txt3.png", 380, 240, Art::BigWord, kOrange, kWhite, "Time is up!", 1);
+    t.add("ui/eat/tips/smile.png", 380, 240, Art::Smiley, kSun, kSun, "", 2);
+    t.add("ui/eat/tips/cry.png", 380, 240, Art::Smiley, rgb(0x9fd0ff), kSky, "", 3);
     t.add("ui/eat/ready.png", 320, 140, Art::BigWord, kSun, kWhite, "Ready?", 0);
     t.add("ui/eat/go.png", 240, 140, Art::BigWord, kGreen, kWhite, "GO!", 0);
 }

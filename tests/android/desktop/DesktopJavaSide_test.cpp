@@ -204,6 +204,40 @@ TEST_F(DesktopJavaSideTest, TheCameraKeepsItsOpenAndFrontBackState) {
     EXPECT_EQ(JavaMethodRegistry::getInstance().calls().size(), 4u);
 }
 
+TEST_F(DesktopJavaSideTest, ThePreviewShowsWhatTheCameraWouldShootWhileItIsOpen) {
+    DesktopJavaSide& side = start();
+    const char* cam = "com/common/camera/CameraInterface";
+    EXPECT_EQ(side.newPreviewImage(), nullptr);  // closed
+    const uint64_t closed = side.getPreviewSerial();
+    callVoid(cam, "openCamera");
+    EXPECT_NE(side.getPreviewSerial(), closed);
+    engine::Image* sample = side.newPreviewImage();
+    ASSERT_NE(sample, nullptr);
+    EXPECT_EQ(sample->getWidth(), android::SamplePhoto::kWidth);
+    sample->release();
+
+    std::string picture = root + "/preview.png";
+    writeAll(picture, encodedPicture(true));
+    settings.cameraPictureFile = picture;
+    const uint64_t before = side.getPreviewSerial();
+    side.setSettings(settings);
+    EXPECT_NE(side.getPreviewSerial(), before);
+    engine::Image* configured = side.newPreviewImage();
+    ASSERT_NE(configured, nullptr);
+    engine::Image expected;
+    ASSERT_TRUE(expected.initWithImageFile(picture));
+    EXPECT_EQ(configured->getWidth(), expected.getWidth());
+    configured->release();
+
+    settings.cameraPictureFile = root + "/missing.png";
+    side.setSettings(settings);
+    EXPECT_EQ(side.newPreviewImage(), nullptr);
+    callVoid(cam, "closeCamera");
+    settings.cameraPictureFile.clear();
+    side.setSettings(settings);
+    EXPECT_EQ(side.newPreviewImage(), nullptr);
+}
+
 TEST_F(DesktopJavaSideTest, CaptureWritesTheConfiguredPictureThenCallsTheNativeFromTheWorker) {
     std::string picture = root + "/my photo.jpg";
     writeAll(picture, encodedPicture(false));

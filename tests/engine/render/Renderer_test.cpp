@@ -167,6 +167,24 @@ TEST_F(RendererTest, TheClearColourIsSettableAndTransparentByDefault) {
     EXPECT_EQ(renderScenePixels().at(10, 10), Color4B(0, 255, 0, 255));
 }
 
+TEST_F(RendererTest, TheBackdropShowsWhereTheSceneLeavesTheSurfaceTransparent) {
+    Scene* scene = Scene::create();
+    Sprite* red = solidSprite(10, 10, Color4B(255, 0, 0, 255));
+    scene->addChild(red);
+    Director::getInstance()->runWithScene(scene);
+    Director::getInstance()->mainLoop(1.0f / 60.0f);
+    Sprite* preview = solidSprite(20, 20, Color4B(0, 0, 255, 255));
+    renderer()->setBackdrop(preview);
+    EXPECT_EQ(preview->getReferenceCount(), 2u);  // the autorelease pool's and the renderer's
+    Pixels p = renderScenePixels();
+    const int bottom = p.height - 1;
+    EXPECT_TRUE(near(p.at(5, bottom - 5), Color4B(255, 0, 0, 255)));    // the scene on top
+    EXPECT_TRUE(near(p.at(15, bottom - 15), Color4B(0, 0, 255, 255)));  // the backdrop behind
+    EXPECT_EQ(p.at(30, bottom - 30), Color4B(0, 0, 0, 0));             // beyond it, the clear colour
+    renderer()->setBackdrop(nullptr);
+    EXPECT_EQ(renderScenePixels().at(15, bottom - 15), Color4B(0, 0, 0, 0));
+}
+
 TEST_F(RendererTest, ScissorsLimitDrawingAndNest) {
     ColorLayer* layer = ColorLayer::create(Color4B(255, 255, 255, 255), 8.0f, 8.0f);
     RenderTexture* rt = RenderTexture::create(8, 8);

@@ -9,6 +9,7 @@
 #include "engine/core/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/LogCapture.h"
 
 using namespace engine;
 
@@ -120,6 +121,18 @@ TEST_F(NodeTest, ParentsHoldExactlyOneReferenceToEachChild) {
     EXPECT_EQ(child->getReferenceCount(), 1u);
     EXPECT_EQ(child->getParent(), nullptr);
     child->release();
+}
+
+TEST_F(NodeTest, ANullChildIsLoggedAndIgnoredByEveryAddChild) {
+    testing_support::LogCapture log;
+    Node* parent = Node::create();
+    parent->addChild(nullptr);
+    parent->addChild(nullptr, 3);
+    parent->addChild(nullptr, 3, 7);
+    parent->addChild(nullptr, 3, std::string("name"));
+    EXPECT_EQ(parent->getChildrenCount(), 0u);
+    EXPECT_EQ(log.lines().size(), 4u);
+    EXPECT_TRUE(log.contains("addChild: null child; ignored"));
 }
 
 TEST_F(NodeTest, ChildrenSortByZWithLaterArrivalsInFront) {

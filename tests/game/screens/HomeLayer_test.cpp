@@ -262,9 +262,11 @@ TEST_F(HomeLayerTest, PlaySetsTheOrderAndFadesToThePhotoCornerThenAsksForTheAds)
     ASSERT_EQ(shows.size(), 1u);
     EXPECT_EQ(shows[0].args.at(0), android::JavaValue(2720));
     auto banner = android::JavaMethodRegistry::getInstance().callsOf(android::java::kAdsClass, "setBannerAdVisible");
-    ASSERT_EQ(banner.size(), 1u);
+    // The title asks once, and the photo corner once more on its own first frame.
+    ASSERT_EQ(banner.size(), 2u);
     EXPECT_EQ(banner[0].args.at(0), android::JavaValue(true));
-    EXPECT_EQ(javaCalls(android::java::kAdsClass, "requestFullScreenAd"), 1);
+    EXPECT_EQ(banner[1].args.at(0), android::JavaValue(true));
+    EXPECT_EQ(javaCalls(android::java::kAdsClass, "requestFullScreenAd"), 2);
     advance(1.0);
     EXPECT_NE(dynamic_cast<ContorlLayer*>(runningScreen()), nullptr);
     EXPECT_NE(dynamic_cast<MyGameScene*>(director()->getRunningScene()), nullptr);

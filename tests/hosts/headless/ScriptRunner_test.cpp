@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,9 @@
 #include "hosts/common/HostLog.h"
 #include "hosts/common/HostSession.h"
 #include "hosts/headless/Script.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Sprite.h"
+#include "tests/support/GLFixture.h"
 
 namespace {
 
@@ -146,6 +150,37 @@ TEST_F(ScriptRunnerTest, TheTimeLimitStopsAWaitingScript) {
     EXPECT_EQ(hosts::ScriptRunner(def).run(script), hosts::ScriptRunner::Outcome::FAILED);
     EXPECT_NE(reportText().find("the game-time limit of 2 s was reached"), std::string::npos) << reportText();
     EXPECT_NEAR(session->getClock(), 2.0, 1.0 / 60.0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScriptRunnerTest, TheCameraPreviewLiesBehindTheGameWhileTheCameraIsOpen) {
+    testing_support::GLHarness gl(640, 960);
+    ASSERT_TRUE(gl.ok());
+    android::JavaMethodRegistry& registry = android::JavaMethodRegistry::getInstance();
+    auto call = [&](const char* method) {
+        jmethodID id = registry.findStaticMethod(android::java::kCameraClass, method, "()V");
+        ASSERT_NE(id, nullptr);
+        registry.invoke(id, {});
+    };
+    session->stepFrame(1.0 / 60.0, true);
+    EXPECT_EQ(gl.renderer()->getBackdrop(), nullptr);
+
+    call("openCamera");
+    session->stepFrame(1.0 / 60.0, true);
+    auto* preview = dynamic_cast<engine::Sprite*>(gl.renderer()->getBackdrop());
+    ASSERT_NE(preview, nullptr);
+    // The sample photo (480 x 640) covers the visible screen, centred.
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    EXPECT_FLOAT_EQ(preview->getScale(), std::max(visible.width / 480.0f, visible.height / 640.0f));
+    EXPECT_FLOAT_EQ(preview->getPositionX(),
+                    engine::Director::getInstance()->getVisibleOrigin().x + visible.width / 2);
+
+    call("closeCamera");
+    session->stepFrame(1.0 / 60.0, true);
+    EXPECT_EQ(gl.renderer()->getBackdrop(), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,171 @@
+// Each screen of the road on the real engine and the generated assets: its
+// build (create() and its first frame) with the texture cache cold and warm,
+// and its frames once it has settled. Build/<screen>/cold empties the texture
+// cache before each build; warm builds the screen once first.
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ProcessTime.h"
+#include "engine/armature/ArmatureDataManager.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/core/Director.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Scene.h"
+#include "game/data/Flavor.h"
+#include "game/data/PageData.h"
+#include "game/data/addCupPanData.h"
+#include "game/decoration/DecorationLayer1.h"
+#include "game/eating/AnimaLayer.h"
+#include "game/eating/EateLayer.h"
+#include "game/flow/BaseScene.h"
+#include "game/flow/GameControl.h"
+#include "game/flow/MyGameScene.h"
+#include "game/photo/ContorlLayer.h"
+#include "game/screens/HomeLayer.h"
+#include "game/steps/AddIceStep.h"
+#include "game/steps/AddPanStep.h"
+#include "game/steps/AddStepLayer.h"
+#include "game/steps/BakeStep.h"
+#include "game/steps/ChooseLayer.h"
+#include "game/steps/PourStep.h"
+#include "tests/support/GLFixture.h"
+#include "tests/support/GameFixture.h"
+
+namespace {
+
+// The game fixture outside a test: the generated assets, the Java side, the
+// characters and the records as the road leaves them, and a GL renderer.
+class Harness : public testing_support::GameFixture {
+public:
+    Harness() {
+        GameFixture::SetUp();
+        gl = std::make_unique<testing_support::GLHarness>(640, 960);
+        for (int n = 1; n <= 3; ++n) {
+            engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(
+                "npc" + std::to_string(n) + "/NewAnimation" + std::to_string(n) + ".ExportJson");
+        }
+        Flavor::getInstance()->setFlavor(0);
+        PageData::clear();
+        addCupPanData::clear();
+        for (int i = 0; i < addCupPanData::kHoles; ++i) addCupPanData::cupIndex[i] = i;
+    }
+    ~Harness() override {
+        gl.reset();
+        PageData::clear();
+        Flavor::destroyInstance();
+        GameFixture::TearDown();
+    }
+    void TestBody() override {}
+
+    bool ok() const { return gl && gl->ok(); }
+    void frames(int n) {
+        step(n);
+        gl->renderer()->finish();
+    }
+    /// Switches to `scene` without a fade and draws its first frame.
+    void show(BaseScene* scene) {
+        GameControl::getInstance()->setNextScene(scene);
+        GameControl::getInstance()->change(false, false);
+        frames(1);
+    }
+
+    /// An empty scene in place of the screen, which goes with the frame.
+    void blank() {
+        runScene(engine::Scene::create());
+        frames(1);
+    }
+
+    std::unique_ptr<testing_support::GLHarness> gl;
+};
+
+struct Screen {
+    const char* name;
+    std::function<BaseScene*()> make;
+};
+
+template <class Layer>
+Screen step(const char* name) {
+    return {name, [] { return MyGameScene::create(Layer::create()); }};
+}
+template <class Layer>
+Screen plain(const char* name) {
+    return {name, [] { return BaseScene::create(Layer::create()); }};
+}
+
+const std::vector<Screen>& road() {
+    static const std::vector<Screen> screens = {
+        plain<HomeLayer>("HomeLayer"),         step<ContorlLayer>("ContorlLayer"),
+        step<ChooseLayer>("ChooseLayer"),      step<AddStepLayer>("AddStepLayer"),
+        step<AddPanStep>("AddPanStep"),        step<PourStep>("PourStep"),
+        step<BakeStep>("BakeStep"),            step<AddIceStep>("AddIceStep"),
+        plain<DecorationLayer1>("DecorationLayer1"), step<EateLayer>("EateLayer"),
+        step<AnimaLayer>("AnimaLayer"),
+    };
+    return screens;
+}
+
+void build(benchmark::State& state, const Screen& screen, bool cold) {
+    Harness h;
+    if (!h.ok()) {
+        state.SkipWithError("no headless GL context");
+        return;
+    }
+    h.show(screen.make());  // the first build compiles the shaders and fills the cache
+    double cpu = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        h.blank();
+        engine::AutoreleasePool::getInstance().clear();
+        if (cold) engine::Director::getInstance()->getTextureCache()->removeAllTextures();
+        ProcessTime start;
+        state.ResumeTiming();
+        h.show(screen.make());
+        state.PauseTiming();
+        cpu += start.cpuMsSince();
+        state.ResumeTiming();
+    }
+    state.counters["process_cpu_ms"] = cpu / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+}
+
+void settled(benchmark::State& state, const Screen& screen) {
+    Harness h;
+    if (!h.ok()) {
+        state.SkipWithError("no headless GL context");
+        return;
+    }
+    h.show(screen.make());
+    h.frames(180);  // its entrance is over
+    ProcessTime start;
+    for (auto _ : state) h.frames(1);
+    double frames = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["process_cpu_ms_per_frame"] = start.cpuMsSince() / frames;
+    state.counters["draw_calls"] = h.gl->renderer()->getLastFrameStats().drawCalls;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    for (const Screen& s : road()) {
+        benchmark::RegisterBenchmark((std::string("Build/") + s.name + "/cold").c_str(),
+                                     [&s](benchmark::State& st) { build(st, s, true); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark((std::string("Build/") + s.name + "/warm").c_str(),
+                                     [&s](benchmark::State& st) { build(st, s, false); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark((std::string("Frame/") + s.name).c_str(),
+                                     [&s](benchmark::State& st) { settled(st, s); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
