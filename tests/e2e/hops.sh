@@ -3,13 +3,14 @@
 # background removed: the next screen cannot be built, so the player must stay
 # on the current one, drawn, with its back key and its move-on answering again.
 # A JPEG background that lacks only its end marker must still be shown.
+# hops.sh [FROM-NEXT] tests that hop only (ctest runs one case per hop).
 # Needs HEADLESS, PNG_CHECK, SCRIPTS and WORK in the environment (set by CMake).
 set -uo pipefail
-work="$WORK/hops"
+only="${1:-}"
+work="$WORK/hops${only:+/$only}"
 rm -rf "$work"
 mkdir -p "$work"
 assets="$(cd "$(dirname "$HEADLESS")/../assets" && pwd)" || { echo "e2e hops: no generated assets" >&2; exit 1; }
-refused="no screen to wrap, refused"
 
 fail() { echo "e2e hops: $*" >&2; exit 1; }
 trim() { sed 's/^ *//; s/ *$//' <<<"$1"; }
@@ -32,10 +33,28 @@ assets_without() {
   rm -f "$1/$2"
 }
 
-# play PLAY: the script lines that play a hop's FROM screen until it moves on.
+# The road's segments, linked, so that a segment can be played without the
+# wait for the next screen it may end with (its pictures and includes resolve alike).
+mkdir -p "$work/road"
+cp -rs "$SCRIPTS/road/." "$work/road/" || fail "cannot link the road's segments"
+
+# play PLAY [NEXT]: the script lines that play a hop's FROM screen until it
+# moves on; with NEXT, a segment's closing "wait-screen NEXT" is left out.
 play() {
   case "$1" in
-    segment\ *) printf 'include %s/road/%s.script\n' "$SCRIPTS" "${1#segment }" ;;
+    segment\ *)
+      local name="${1#segment }"
+      if [ -z "${2:-}" ]; then
+        printf 'include %s/road/%s.script\n' "$SCRIPTS" "$name"
+      else
+        rm -f "$work/road/$name.script"
+        awk -v next_screen="$2" '{ line[NR] = $0 } END {
+            last = NR; while (last > 0 && line[last] ~ /^[ \t]*$/) last--
+            if (last > 0 && line[last] ~ ("^wait-screen " next_screen "( |$)")) NR = last - 1
+            for (i = 1; i <= NR; i++) print line[i] }' "$SCRIPTS/road/$name.script" >"$work/road/$name.script"
+        printf 'include %s/road/%s.script\n' "$work" "$name"
+      fi
+      ;;
     *) lines "$1" ;;
   esac
 }
@@ -47,14 +66,14 @@ while IFS='|' read -r from next background playing again; do
   playing=$(trim "$playing"); again=$(trim "$again")
   [ -n "$from" ] && [ "${from:0:1}" != "#" ] || continue
   hop="$from-$next"
-  if [ "$background" != "-" ]; then
+  if [ "$background" != "-" ] && { [ -z "$only" ] || [ "$only" = "$hop" ]; }; then
     tested=$((tested + 1))
     # Without the background the hop is refused and the current screen stays, answering.
     script="$work/$hop.script"
     {
       printf '%s' "$prefix"
-      play "$playing"
-      printf 'wait 3\nexpect-screen %s\nexpect-log "%s"\nshot stays.png\n' "$from" "$refused"
+      play "$playing" "$next"
+      printf 'wait 3\nexpect-screen %s\nshot stays.png\n' "$from"
       if [ "$again" != "-" ]; then
         printf 'back\nwait 1\ntap-widget dialog_btn_no\nwait 1\nexpect-screen %s\n' "$from"
         lines "$again"
@@ -65,8 +84,9 @@ while IFS='|' read -r from next background playing again; do
     run "$hop-missing" "$script" "$work/assets"
     want=1
     [ "$again" != "-" ] && want=2
-    got=$(grep -cF "$refused" "$work/$hop-missing/log.txt")
-    [ "$got" -eq "$want" ] || fail "$hop: $got refused switches, expected $want (the move-on did not answer again)"
+    # Each move-on tries to build NEXT, and so to load its background, again.
+    got=$(grep -F "$background" "$work/$hop-missing/log.txt" | grep -c "not found")
+    [ "$got" -eq "$want" ] || fail "$hop: $got tries to build $next, expected $want (the move-on did not answer again)"
     # A JPEG cut just before its end marker is shown all the same.
     if [[ "$background" == *.jpg ]]; then
       assets_without "$work/assets" "$background"
@@ -81,5 +101,5 @@ while IFS='|' read -r from next background playing again; do
   fi
   prefix+="$(play "$playing")"$'\n'
 done <"$SCRIPTS/hops.table"
-[ "$tested" -gt 0 ] || fail "no hop names a background"
+[ "$tested" -gt 0 ] || fail "no hop${only:+ $only} names a background"
 echo "e2e hops: passed ($tested hops with a background)"

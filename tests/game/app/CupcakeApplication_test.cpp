@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "android/JavaClassNames.h"
 #include "android/jni/JavaMethodRegistry.h"
@@ -105,9 +108,13 @@ TEST_F(CupcakeApplicationTest, TheLogoHopsToTheIntroSevenTenthsAfterItsAnimation
 }
 
 TEST_F(CupcakeApplicationTest, WithoutItsArmatureTheLogoMovesOnAfterTheAnimationsTime) {
-    const std::filesystem::path empty = std::filesystem::path(writable) / "no assets";
-    std::filesystem::create_directories(empty);
-    FileUtils::getInstance()->setSearchPaths({empty.string()});
+    // A broken logo file found ahead of the assets' own stands for a missing one.
+    const std::filesystem::path shadow = std::filesystem::path(writable) / "shadow";
+    std::filesystem::create_directories(shadow / "bwick");
+    std::ofstream(shadow / "bwick" / "bwick.ExportJson") << "{";
+    std::vector<std::string> paths = FileUtils::getInstance()->getSearchPaths();
+    paths.insert(paths.begin(), shadow.string() + "/");
+    FileUtils::getInstance()->setSearchPaths(paths);
     app.launchFinished();
     step();
     ASSERT_NE(dynamic_cast<LoadingLayer*>(runningScreen()), nullptr);
