@@ -133,6 +133,7 @@ bool ScriptRunner::execute(const ScriptCommand& c, const Script& script) {
             }
             if (!stepFrames(1)) return false;
         }
+        screenLogMark = def.log->size();
         return true;
     }
     if (name == "expect-screen") {
@@ -212,7 +213,10 @@ bool ScriptRunner::execute(const ScriptCommand& c, const Script& script) {
         return true;
     }
     if (name == "expect-no-log") {
-        if (def.log->containsSince(0, a[0])) return fail("a log line contains \"" + a[0] + "\"");
+        // Since the last wait-screen: a segment of the road speaks of its own screen, however often it is played.
+        if (def.log->containsSince(screenLogMark, a[0])) {
+            return fail("a log line since the last wait-screen contains \"" + a[0] + "\"");
+        }
         return true;
     }
     if (name == "expect-file") {
