@@ -1682,6 +1682,17 @@ void countBg(Painter& p, const Picture& pic, double w, double h) {
 }
 
 void smiley(Painter& p, const Picture& pic, double w, double h) {
+    if (pic.variant >= 2) {
+        // Variants 2 and 3: the smile or the tear in the upper band of a wide box.
+        Picture face = pic;
+        face.variant -= 2;
+        const double side = h * 0.5;
+        cairo_save(p.cr());
+        cairo_translate(p.cr(), (w - side) / 2, h * 0.04);
+        smiley(p, face, side, side);
+        cairo_restore(p.cr());
+        return;
+    }
     p.ellipse(w / 2, h / 2, w * 0.45, h * 0.45);
     p.blob(pic.a, 0, h, 3);
     faceFeatures(p, w / 2, h / 2, w * 0.8, pic.variant == 1 ? 2 : 0, kInk);
@@ -1692,6 +1703,14 @@ void smiley(Painter& p, const Picture& pic, double w, double h) {
 }
 
 void bigWord(Painter& p, const Picture& pic, double w, double h) {
+    if (pic.variant == 1) {
+        // The words in the lower band of a tall box (a face goes above them).
+        const double y = h * 0.76;
+        const double size = h * 0.26;
+        p.text(pic.label, w / 2 + 3, y + 4, size, darker(pic.a, 0.6), true, false, w * 0.94);
+        p.text(pic.label, w / 2, y, size, pic.a, true, true, w * 0.94);
+        return;
+    }
     p.text(pic.label, w / 2 + 4, h / 2 + 5, h * 0.7, darker(pic.a, 0.6), true, false, w * 0.94);
     p.text(pic.label, w / 2, h / 2, h * 0.7, pic.a, true, true, w * 0.94);
 }

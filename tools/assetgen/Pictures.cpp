@@ -340,11 +340,12 @@ void eating(Table& t) {
               "shown from 10 down to 0");
     }
     t.add("ui/eat/tips/tips_bg.png", 460, 300, Art::PanelBox, rgb(0xfff4dc), kHotPink, "", 0);
-    t.add("ui/eat/tips/tips_txt1.png", 380, 80, Art::BigWord, kHotPink, kWhite, "Eat it all up!", 0);
-    t.add("ui/eat/tips/tips_txt2.png", 380, 80, Art::BigWord, kGreen, kWhite, "Yummy! You did it!", 0);
-    t.add("ui/eat/tips/tips_txt3.png", 380, 80, Art::BigWord, kOrange, kWhite, "Time is up!", 0);
-    t.add("ui/eat/tips/smile.png", 100, 100, Art::Smiley, kSun, kSun, "", 0);
-    t.add("ui/eat/tips/cry.png", 100, 100, Art::Smiley, rgb(0x9fd0ff), kSky, "", 1);
+    // The panel's words and face are both centred on it: the words fill the lower band, the face the upper one.
+    t.add("ui/eat/tips/tips_txt1.png", 380, 240, Art::BigWord, kHotPink, kWhite, "Eat it all up!", 1);
+    t.add("ui/eat/tips/tips_txt2.png", 380, 240, Art::BigWord, kGreen, kWhite, "Yummy! You did it!", 1);
+    t.add("ui/eat/tips/tips_txt3.png", 380, 240, Art::BigWord, kOrange, kWhite, "Time is up!", 1);
+    t.add("ui/eat/tips/smile.png", 380, 240, Art::Smiley, kSun, kSun, "", 2);
+    t.add("ui/eat/tips/cry.png", 380, 240, Art::Smiley, rgb(0x9fd0ff), kSky, "", 3);
     t.add("ui/eat/ready.png", 320, 140, Art::BigWord, kSun, kWhite, "Ready?", 0);
     t.add("ui/eat/go.png", 240, 140, Art::BigWord, kGreen, kWhite, "GO!", 0);
 }
