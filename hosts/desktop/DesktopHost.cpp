@@ -356,13 +356,14 @@ bool DesktopHost::saveShot(const std::string& path) { return renderer->saveScree
 
 bool DesktopHost::runFrame(double dt) {
     engine::Director* director = engine::Director::getInstance();
-    if (framePending) {
-        SDL_GL_SwapWindow(window);
-        framePending = false;
-    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) handleEvent(e);
     if (quit) return false;
+    // The last frame is shown once a new one is drawn: in the background the back buffer keeps it for a shot.
+    if (framePending && director->isAnimating()) {
+        SDL_GL_SwapWindow(window);
+        framePending = false;
+    }
     updateTilt(dt);
     // A script's pictures come from the camera and the album in the frame they answer, as headless.
     session->stepFrame(dt, playingScript);
