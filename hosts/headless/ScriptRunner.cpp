@@ -73,6 +73,9 @@ bool EngineScriptDevice::stepFrame(double dt) {
     if (tilt != 0.0 || tiltPending) dispatcher()->queueAcceleration(tilt, 0.0, -1.0);
     tiltPending = false;
     session->stepFrame(dt, true);
+    // A window's swap waits for the frame's drawing; without one the GL
+    // driver would queue frame after frame (and their memory) for ever.
+    if (renderer) renderer->finish();
     return !session->isEndRequested();
 }
 
@@ -181,6 +184,7 @@ bool ScriptRunner::execute(const ScriptCommand& c, const Script& script) {
             }
             if (!stepFrames(1)) return false;
         }
+        screenLogMark = def.log->size();
         return true;
     }
     if (name == "expect-screen") {
@@ -256,7 +260,10 @@ bool ScriptRunner::execute(const ScriptCommand& c, const Script& script) {
         return true;
     }
     if (name == "expect-no-log") {
-        if (def.log->containsSince(0, a[0])) return fail("a log line contains \"" + a[0] + "\"");
+        // Since the last wait-screen: a segment of the road speaks of its own screen, however often it is played.
+        if (def.log->containsSince(screenLogMark, a[0])) {
+            return fail("a log line since the last wait-screen contains \"" + a[0] + "\"");
+        }
         return true;
     }
     if (name == "expect-file") {
