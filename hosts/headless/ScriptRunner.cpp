@@ -152,7 +152,9 @@ bool ScriptRunner::stepFrames(long frames) {
             std::snprintf(why, sizeof why, "the game-time limit of %g s was reached", def.maxSeconds);
             return fail(why);
         }
-        if (!device->stepFrame(kStep) || def.session->isEndRequested()) {
+        const bool going = device->stepFrame(kStep);
+        if (def.afterFrame) def.afterFrame();
+        if (!going || def.session->isEndRequested()) {
             ended = true;
             return false;
         }

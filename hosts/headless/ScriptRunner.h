@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -94,6 +95,8 @@ public:
         double maxSeconds = 600.0;
         /// Where the failure report goes.
         std::FILE* report = stderr;
+        /// Called after every frame has been drawn and finished (benchmarks time the frames); may be empty.
+        std::function<void()> afterFrame;
     };
 
     enum class Outcome { COMPLETED, FAILED };
