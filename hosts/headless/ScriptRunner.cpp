@@ -98,6 +98,9 @@ bool ScriptRunner::stepFrames(long frames) {
             return fail(why);
         }
         def.session->stepFrame(kStep, true);
+        // A window's swap waits for the frame's drawing; without one the GL
+        // driver would queue frame after frame (and their memory) for ever.
+        if (def.renderer) def.renderer->finish();
         if (def.session->isEndRequested()) {
             ended = true;
             return false;
@@ -130,6 +133,7 @@ bool ScriptRunner::execute(const ScriptCommand& c, const Script& script) {
             }
             if (!stepFrames(1)) return false;
         }
+        screenLogMark = def.log->size();
         return true;
     }
     if (name == "expect-screen") {
@@ -213,7 +217,10 @@ bool ScriptRunner::execute(const ScriptCommand& c, const Script& script) {
         return true;
     }
     if (name == "expect-no-log") {
-        if (def.log->containsSince(0, a[0])) return fail("a log line contains \"" + a[0] + "\"");
+        // Since the last wait-screen: a segment of the road speaks of its own screen, however often it is played.
+        if (def.log->containsSince(screenLogMark, a[0])) {
+            return fail("a log line since the last wait-screen contains \"" + a[0] + "\"");
+        }
         return true;
     }
     if (name == "expect-file") {

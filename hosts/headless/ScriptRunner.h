@@ -60,6 +60,8 @@ private:
     Definition def;
     const ScriptCommand* current = nullptr;
     bool failed = false;
+    /// The log's size when the last wait-screen found its screen: expect-no-log looks from there.
+    size_t screenLogMark = 0;
     bool ended = false;
     bool quitRequested = false;
 };

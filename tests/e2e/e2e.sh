@@ -115,6 +115,21 @@ CASES
     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_VIDEODRIVER=x11 expect_status 0 xvfb-run -a -s "-screen 0 800x600x24" "$DESKTOP" "${folders[@]}" \
       --frames 1000000 --test-input "$work/close.input"
     ;;
+  memory)
+    # A minute more on the title screen must not make the host's peak memory grow.
+    [ "$SANITIZED" = 0 ] || { echo "e2e memory: SKIPPED: a sanitizer build's allocator keeps freed memory"; exit 77; }
+    [ -x /usr/bin/time ] || { echo "e2e memory: SKIPPED: /usr/bin/time is not installed"; exit 77; }
+    peak() {  # peak SECONDS: the peak resident size in KB of a run that waits SECONDS on the title screen
+      printf 'wait-screen HomeLayer 30\nwait %s\n' "$1" >"$work/wait-$1.script"
+      expect_status 0 /usr/bin/time -f '%M' -o "$work/peak-$1.txt" "$HEADLESS" --script "$work/wait-$1.script" \
+        "${folders[@]}" --seed 5 --log "$work/log-$1.txt"
+      cat "$work/peak-$1.txt"
+    }
+    short=$(peak 10)
+    long=$(peak 70)
+    echo "e2e memory: peak ${short} KB after 10 s, ${long} KB after 70 s"
+    [ "$long" -le $((short + short / 10)) ] || fail "the peak grew from ${short} KB to ${long} KB in a minute"
+    ;;
   *)
     fail "unknown case"
     ;;

@@ -93,6 +93,15 @@ TEST_F(ScriptRunnerTest, HelloWorldPlaysToTheFirstScreen) {
         << reportText();
 }
 
+TEST_F(ScriptRunnerTest, ExpectNoLogLooksSinceTheLastScreenItWaitedFor) {
+    // The logo's sound is played before the logo screen is found: gone from view after wait-screen.
+    EXPECT_EQ(play("expect-no-log \"no such line\"\nwait-screen LoadingLayer 1\nwait 0.1\n"
+                   "expect-no-log \"bwick/loading.mp3\"\nexpect-log \"bwick/loading.mp3\"\n"),
+              hosts::ScriptRunner::Outcome::COMPLETED)
+        << reportText();
+    EXPECT_EQ(play("wait 0.5\nexpect-no-log \"bwick/loading.mp3\"\n"), hosts::ScriptRunner::Outcome::FAILED);
+}
+
 TEST_F(ScriptRunnerTest, TheReportNamesCommandLineScreenAndLog) {
     EXPECT_EQ(play("wait 0.5\n\nexpect-screen HomeLayer\n"), hosts::ScriptRunner::Outcome::FAILED);
     const std::string text = reportText();

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# The share case's files: two album pictures, and two e-mails that a standard MIME parser reads, each
-# with the subject, the body and a PNG attachment that decodes (the group picture at 464 x 510).
+# The whole road's shares: the group picture and two party pictures in the album, and three e-mails that a
+# standard MIME parser reads, each with the subject, the body and a PNG attachment that decodes (the group
+# picture at 464 x 510).
 set -euo pipefail
 storage="$WORK_CASE/storage"
 shopt -s nullglob
 albums=("$storage"/quillaby/*.jpg)
-[ "${#albums[@]}" -eq 2 ] || { echo "share: ${#albums[@]} album pictures, expected 2" >&2; exit 1; }
+[ "${#albums[@]}" -eq 3 ] || { echo "share: ${#albums[@]} album pictures, expected 3" >&2; exit 1; }
 python3 - "$storage/outbox" <<'PY'
 import email, email.policy, struct, sys, zlib, pathlib
 mails = sorted(pathlib.Path(sys.argv[1]).glob("*.eml"))
-assert len(mails) == 2, f"{len(mails)} e-mails, expected 2"
+assert len(mails) == 3, f"{len(mails)} e-mails, expected 3"
 sizes = []
 for path in mails:
     message = email.message_from_bytes(path.read_bytes(), policy=email.policy.default)
@@ -33,5 +34,21 @@ for path in mails:
     assert len(zlib.decompress(idat)) == height * (1 + width * channels), f"{path.name}: short pixels"
     sizes.append((width, height))
 assert (464, 510) in sizes, f"no 464 x 510 group picture among {sizes}"
-print("share: two e-mails parsed,", sizes)
+print("share: three e-mails parsed,", sizes)
 PY
+
+# The same seed plays the same game: a second run's screenshots are byte for byte the first's.
+again="$WORK_CASE/again"
+rm -rf "$again"
+mkdir -p "$again/shots"
+"$HEADLESS" --script "$SCRIPTS/cases/whole-road.script" --shots "$again/shots" --writable "$again/writable" \
+  --storage "$again/storage" --seed 11 --log "$again/log.txt" >"$again/out.txt" 2>"$again/err.txt" \
+  || { tail -20 "$again/err.txt" >&2; echo "whole road: the second run failed" >&2; exit 1; }
+count=0
+for shot in "$WORK_CASE"/shots/*.png; do
+  name=$(basename "$shot")
+  cmp -s "$shot" "$again/shots/$name" || { echo "whole road: $name differs between two runs of seed 11" >&2; exit 1; }
+  count=$((count + 1))
+done
+[ "$count" -gt 0 ] || { echo "whole road: no screenshots" >&2; exit 1; }
+echo "whole road: $count screenshots byte-identical over two runs"
