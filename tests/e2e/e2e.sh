@@ -53,7 +53,7 @@ case "$case_name" in
     done <<'CASES'
 wait-screen NoSuchLayer 0.5|the screen NoSuchLayer did not show within 0.5 s
 expect-log "never written"|no log line contains "never written"
-expect-no-log "headless: script"|a log line contains "headless: script"
+expect-no-log "headless: script"|a log line since the last wait-screen contains "headless: script"
 expect-file storage:nothing/*.png|no file matches storage:nothing/*.png
 expect-file writable:nothing.png|no file matches writable:nothing.png
 tap-widget no_such_widget|no visible node named no_such_widget
