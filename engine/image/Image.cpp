@@ -22,6 +22,18 @@ std::string lowerExtension(const std::string& path) {
     return ext;
 }
 
+/// The size a PNG's header claims (its first chunk must be IHDR); false when
+/// the bytes are too short to hold one.
+bool pngHeaderSize(const uint8_t* data, size_t size, uint32_t& width, uint32_t& height) {
+    if (size < 24 || std::memcmp(data + 12, "IHDR", 4) != 0) return false;
+    auto be32 = [](const uint8_t* p) {
+        return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
+    };
+    width = be32(data + 16);
+    height = be32(data + 20);
+    return true;
+}
+
 bool sizeInRange(int width, int height) {
     return width > 0 && height > 0 && width <= Image::kMaxSide && height <= Image::kMaxSide &&
            static_cast<int64_t>(width) * height <= Image::kMaxPixels;
@@ -74,22 +86,36 @@ bool Image::initWithImageData(const uint8_t* data, size_t size) {
     return decode(data, size, "memory");
 }
 
-bool Image::decode(const uint8_t* data, size_t size, const std::string& source) {
+bool Image::initWithImageData(const uint8_t* data, size_t size, int maxSide, int64_t maxPixels) {
+    clear();
+    return decode(data, size, "memory", maxSide, maxPixels);
+}
+
+bool Image::decode(const uint8_t* data, size_t size, const std::string& source, int maxSide, int64_t maxPixels) {
     if (!data || size == 0) {
         log("Image: cannot decode '%s': no data", source.c_str());
         return false;
     }
     detail::DecodeLimits limits;
-    limits.maxSide = kMaxSide;
-    limits.maxPixels = kMaxPixels;
+    limits.maxSide = std::clamp(maxSide, 1, kMaxSide);
+    limits.maxPixels = std::clamp<int64_t>(maxPixels, 1, kMaxPixels);
     detail::DecodedPixels decoded;
     std::string error;
     Format kind = Format::NONE;
     bool ok = false;
     try {
+        uint32_t claimedWidth = 0, claimedHeight = 0;
         if (detail::looksLikePng(data, size)) {
             kind = Format::PNG;
-            ok = detail::decodePng(data, size, limits, decoded, error);
+            // The decoder refuses the size too, but only with libpng's "Invalid IHDR data".
+            if (pngHeaderSize(data, size, claimedWidth, claimedHeight) &&
+                (claimedWidth > uint32_t(limits.maxSide) || claimedHeight > uint32_t(limits.maxSide) ||
+                 uint64_t(claimedWidth) * claimedHeight > uint64_t(limits.maxPixels))) {
+                error = "the picture is too large (" + std::to_string(claimedWidth) + "x" +
+                        std::to_string(claimedHeight) + ")";
+            } else {
+                ok = detail::decodePng(data, size, limits, decoded, error);
+            }
         } else if (detail::looksLikeJpeg(data, size)) {
             kind = Format::JPEG;
             ok = detail::decodeJpeg(data, size, limits, decoded, error);

@@ -39,6 +39,11 @@ public:
     /// Decodes PNG or JPEG bytes, told apart by their signature; the bytes are
     /// not kept.
     bool initWithImageData(const uint8_t* data, size_t size);
+    /// The same with tighter limits (each at most the class's own): a picture
+    /// wider or taller than `maxSide`, or of more than `maxPixels` pixels, is
+    /// refused from its header, before any pixel memory is allocated. For
+    /// pictures from outside whose use has a size of its own.
+    bool initWithImageData(const uint8_t* data, size_t size, int maxSide, int64_t maxPixels);
     /// Copies width × height RGBA8888 pixels (straight alpha, top row first).
     /// False and one log line when `size` is too small or the size is out of range.
     bool initWithRawData(const uint8_t* rgba, size_t size, int width, int height);
@@ -68,7 +73,8 @@ public:
 
 private:
     void clear();
-    bool decode(const uint8_t* data, size_t size, const std::string& source);
+    bool decode(const uint8_t* data, size_t size, const std::string& source, int maxSide = kMaxSide,
+                int64_t maxPixels = kMaxPixels);
 
     std::unique_ptr<uint8_t[]> pixels;
     size_t dataLen = 0;

@@ -17,7 +17,9 @@ public:
     static constexpr const char* kFileName = "settings.plist";
 
     /// Makes the instance on first use, reading the file from the writable
-    /// folder of that moment. A corrupt file is logged and read as empty.
+    /// folder of that moment. A corrupt file is logged and read as empty. The
+    /// temporaries that interrupted saves left there (".settings.plist.tmp.<pid>.<n>",
+    /// of this process or of one that is gone) are removed.
     static Settings* getInstance();
     /// Drops the instance (tests); nothing is lost, every change is already on disk.
     static void destroyInstance();

@@ -193,6 +193,13 @@ bool TextRasterizer::rasterize(const TextDefinition& def, TextBitmap& out) {
     std::u32string text = decodeUtf8(def.text);
     int boxW = def.boxWidth > 0.0f ? int(std::lround(def.boxWidth)) : 0;
     int boxH = def.boxHeight > 0.0f ? int(std::lround(def.boxHeight)) : 0;
+    auto capped = [&](int side) {
+        if (def.maxSide <= 0 || side <= def.maxSide) return side;
+        out.cut = true;
+        return def.maxSide;
+    };
+    boxW = capped(boxW);
+    boxH = capped(boxH);
     if (text.empty()) {
         out.width = boxW;
         out.height = boxH;
@@ -204,8 +211,8 @@ bool TextRasterizer::rasterize(const TextDefinition& def, TextBitmap& out) {
     int textW = 0;
     for (const Line& l : lines) textW = std::max(textW, l.width);
     int textH = lineHeight * int(lines.size());
-    int w = boxW > 0 ? boxW : std::max(textW, 1);
-    int h = boxH > 0 ? boxH : textH;
+    int w = boxW > 0 ? boxW : capped(std::max(textW, 1));
+    int h = boxH > 0 ? boxH : capped(textH);
     out.width = w;
     out.height = h;
     out.rgba.assign(size_t(w) * size_t(h) * 4, 0);
@@ -220,7 +227,12 @@ bool TextRasterizer::rasterize(const TextDefinition& def, TextBitmap& out) {
         if (def.hAlignment == TextHAlignment::CENTER) x = (w - line.width) / 2;
         if (def.hAlignment == TextHAlignment::RIGHT) x = w - line.width;
         int baseline = top + int(li) * lineHeight + ascender;
+        // Lines and glyphs wholly outside a cut bitmap are not drawn (a line's
+        // height of margin keeps any overhanging glyph).
+        if (baseline - ascender >= h + lineHeight) break;
+        if (baseline + lineHeight < 0) continue;
         for (char32_t c : line.text) {
+            if (x >= w + lineHeight) break;
             if (FT_Load_Char(face, c, FT_LOAD_RENDER) != 0) continue;
             FT_GlyphSlot g = face->glyph;
             const FT_Bitmap& bm = g->bitmap;

@@ -24,6 +24,9 @@ struct TextDefinition {
     TextVAlignment vAlignment = TextVAlignment::TOP;
     /// Straight RGBA.
     Color4B color{255, 255, 255, 255};
+    /// The most pixels either side of the bitmap may have (0: no limit); text
+    /// beyond it is cut, never allocated.
+    int maxSide = 0;
 };
 
 /// A rasterised text block: premultiplied RGBA8888, rows top to bottom.
@@ -31,6 +34,8 @@ struct TextBitmap {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> rgba;
+    /// True when the text (or the box) was larger than `maxSide` allowed and was cut.
+    bool cut = false;
 };
 
 /// Draws text with FreeType. Faces are loaded once per file and kept for the

@@ -121,12 +121,17 @@ void Label::rebuild() {
     def.hAlignment = hAlignment;
     def.vAlignment = vAlignment;
     def.color = textColor;
+    def.maxSide = kMaxBitmapSide;
     TextBitmap bitmap;
     safeRelease(texture);
     texture = nullptr;
     if (!TextRasterizer::rasterize(def, bitmap)) {
         setContentSize(dimensions);
         return;
+    }
+    if (bitmap.cut) {
+        log("Label: the text (%zu bytes at %g points) is larger than %d pixels a side; cut to %dx%d", text.size(),
+            double(fontSize), kMaxBitmapSide, bitmap.width, bitmap.height);
     }
     setContentSize(Size(float(bitmap.width), float(bitmap.height)));
     if (bitmap.width <= 0 || bitmap.height <= 0 || text.empty()) return;

@@ -19,6 +19,9 @@ class Label : public Node {
 public:
     /// Where the asset generator puts the dialog font, then the system's copy:
     /// tried in order when a label's own font file cannot be found.
+    /// The most pixels either side of a label's picture may have (every GL ES 2
+    /// device takes textures this large); longer text is cut, with one log line.
+    static constexpr int kMaxBitmapSide = 2048;
     static constexpr const char* kFallbackFontFiles[] = {"trellisUi/DejaVuSans.ttf",
                                                          "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
 

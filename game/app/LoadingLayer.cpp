@@ -7,6 +7,7 @@
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
 #include "engine/scene/ColorLayer.h"
 #include "framework/RWVisibleRect.h"
 #include "game/eating/AnimaLayer.h"
@@ -17,11 +18,18 @@ using namespace engine;
 
 LoadingLayer* LoadingLayer::create() { return createInit<LoadingLayer>(); }
 
+namespace {
+const char* const kLogoFile = "bwick/bwick.ExportJson";
+/// What the logo's animation lasts (48 frames at 24 a second): without its
+/// armature the screen keeps that time before it moves on.
+constexpr float kLogoSeconds = 2.0f;
+}  // namespace
+
 bool LoadingLayer::init() {
     if (!BaseStepLayer::init()) return false;
     addChild(ColorLayer::create(Color4B(255, 125, 1, 255), 9999, 9999), 0);
 
-    ArmatureDataManager::getInstance()->addArmatureFileInfo("bwick/bwick.ExportJson");
+    ArmatureDataManager::getInstance()->addArmatureFileInfo(kLogoFile);
     Armature* logo = Armature::create("bwick");
     if (logo) {
         logo->setScale(0.6f);
@@ -30,24 +38,31 @@ bool LoadingLayer::init() {
         addChild(logo, 0);
     }
     AudioEngine::getInstance()->playEffect("bwick/loading.mp3", false, 1.0f, 0.0f, 1.0f);
-    if (!logo) return true;  // without its logo the screen waits, as it would for an endless animation
-
+    if (!logo) {
+        // A missing or broken logo must not hold the game on this screen.
+        log("LoadingLayer: no logo armature from %s; the intro follows after %g s", kLogoFile, kLogoSeconds);
+        runAction(Sequence::create(DelayTime::create(kLogoSeconds), CallFunc::create([this] { logoCompleted(); })));
+        return true;
+    }
     logo->getAnimation()->setMovementEventCallFunc([this](Armature*, MovementEventType type, const std::string&) {
-        if (type != MovementEventType::COMPLETE) return;
-        runAction(Sequence::create(
-            DelayTime::create(0.2f), CallFunc::create([this] {
-                runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([] {
-                                               ArmatureDataManager* data = ArmatureDataManager::getInstance();
-                                               data->addArmatureFileInfo("npc1/NewAnimation1.ExportJson");
-                                               data->addArmatureFileInfo("npc2/NewAnimation2.ExportJson");
-                                               data->addArmatureFileInfo("npc3/NewAnimation3.ExportJson");
-                                               GameControl::getInstance()->setNextScene(
-                                                   BaseScene::create(AnimaLayer::create()));
-                                               GameControl::getInstance()->change(false, true);
-                                           })));
-            })));
+        if (type == MovementEventType::COMPLETE) logoCompleted();
     });
     return true;
+}
+
+void LoadingLayer::logoCompleted() {
+    runAction(Sequence::create(
+        DelayTime::create(0.2f), CallFunc::create([this] {
+            runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([] {
+                                           ArmatureDataManager* data = ArmatureDataManager::getInstance();
+                                           data->addArmatureFileInfo("npc1/NewAnimation1.ExportJson");
+                                           data->addArmatureFileInfo("npc2/NewAnimation2.ExportJson");
+                                           data->addArmatureFileInfo("npc3/NewAnimation3.ExportJson");
+                                           GameControl::getInstance()->setNextScene(
+                                               BaseScene::create(AnimaLayer::create()));
+                                           GameControl::getInstance()->change(false, true);
+                                       })));
+        })));
 }
 
 void LoadingLayer::onEnterTransitionDidFinish() { BaseStepLayer::onEnterTransitionDidFinish(); }

@@ -199,13 +199,10 @@ void MoreGameLoader::onIcon(const char* data, std::size_t size) {
         return;
     }
     auto* image = new engine::Image();
-    image->initWithImageData(reinterpret_cast<const uint8_t*>(data), size);
-    if (image->hasPixels() && (image->getWidth() > kMaxIconSide || image->getHeight() > kMaxIconSide)) {
-        engine::log("more games: an icon of %d x %d is larger than %d a side, taken as undecodable", image->getWidth(),
-                    image->getHeight(), kMaxIconSide);
-        image->release();
-        image = new engine::Image();
-    }
+    // A larger icon is refused from its header (the decoder's log line says
+    // why), so a small body cannot claim a huge picture and have it allocated.
+    image->initWithImageData(reinterpret_cast<const uint8_t*>(data), size, kMaxIconSide,
+                             static_cast<int64_t>(kMaxIconSide) * kMaxIconSide);
     // Posted also without pixels; the observers keep the icon they show then.
     engine::NotificationCenter::getInstance()->postNotification(kLoadSucceedNotification, image);
     image->autorelease();
@@ -218,7 +215,10 @@ std::string MoreGameLoader::getResultbyJsonKey(const std::string& json, const st
         engine::log("more games: the document nests deeper than %d levels, ignored", kMaxJsonDepth);
         return "";
     }
-    if (!parsed) return "";
+    if (!parsed) {
+        engine::log("more games: the document is not JSON, ignored");
+        return "";
+    }
     std::vector<std::string> candidates;
     for (const std::vector<Member>& node : collector.nodes) {
         for (const Member& member : node) {
@@ -229,7 +229,12 @@ std::string MoreGameLoader::getResultbyJsonKey(const std::string& json, const st
             }
         }
     }
-    if (candidates.empty()) return "";
-    if (candidates.size() == 1) return candidates[0];
-    return candidates[engine::arc4random() % candidates.size()];
+    if (candidates.empty()) {
+        engine::log("more games: the document has no \"%s\" member at the third level, ignored", printable(key).c_str());
+        return "";
+    }
+    const std::string& picked =
+        candidates.size() == 1 ? candidates[0] : candidates[engine::arc4random() % candidates.size()];
+    if (picked.empty()) engine::log("more games: the document's \"%s\" is empty, ignored", printable(key).c_str());
+    return picked;
 }

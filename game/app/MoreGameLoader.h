@@ -35,7 +35,7 @@ public:
     static constexpr std::size_t kMaxIconSize = 1024 * 1024;
     /// Documents nested deeper than this are refused.
     static constexpr int kMaxJsonDepth = 64;
-    /// A decoded icon wider or taller than this counts as undecodable.
+    /// An icon wider or taller than this is refused from its header, undecoded.
     static constexpr int kMaxIconSide = 1024;
 
     /// Starts an exchange: the document's address from the Java side, then a
@@ -50,8 +50,9 @@ public:
     /// The value of the first member named `key` of each node at the second
     /// level of `json` (the root's members are the first; objects and arrays
     /// are walked alike, so `key` sits at the third level), one of them picked by
-    /// `engine::arc4random()` when there are several; "" for text that is not
-    /// JSON, nests deeper than kMaxJsonDepth, or has no such member.
+    /// `engine::arc4random()` when there are several; "" (and one log line) for
+    /// text that is not JSON, nests deeper than kMaxJsonDepth, has no such
+    /// member or whose picked value is empty.
     std::string getResultbyJsonKey(const std::string& json, const std::string& key);
 
     /// Sees every request just before it is sent (tests check what goes out).

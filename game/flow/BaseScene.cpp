@@ -7,12 +7,19 @@
 
 using namespace engine;
 
-BaseScene* BaseScene::create(BaseStepLayer* layer) { return wrap<BaseScene>(layer); }
+BaseScene* BaseScene::create(BaseStepLayer* layer) { return wrap<BaseScene>(layer, "BaseScene"); }
 
 BaseScene::~BaseScene() { log("release scene"); }
 
 void BaseScene::addScreen(BaseStepLayer* layer) {
     if (layer) addChild(layer, 0);
+}
+
+BaseStepLayer* BaseScene::getScreen() const {
+    for (Node* child : getChildren()) {
+        if (auto* screen = dynamic_cast<BaseStepLayer*>(child)) return screen;
+    }
+    return nullptr;
 }
 
 bool BaseScene::init() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/Log.h"
 #include "engine/math/Vec2.h"
 #include "engine/scene/Scene.h"
 
@@ -17,7 +18,9 @@ class EventSprite;
 /// their pictures in `initButton` (no wrapper of the game does).
 class BaseScene : public engine::Scene {
 public:
-    /// A wrapper with `layer` (when not null) as its child at z 0.
+    /// A wrapper with `layer` as its child at z 0. Null (and one log line) for
+    /// a null layer: a screen that could not be built is never wrapped, so the
+    /// player is never switched to an empty, black scene.
     static BaseScene* create(BaseStepLayer* layer);
     ~BaseScene() override;
 
@@ -33,11 +36,14 @@ public:
     void setPreBtnPosition(const engine::Vec2& position);
     Button* getNextButton() const { return nextBtn; }
     Button* getPreButton() const { return preBtn; }
+    /// The screen this wrapper shows (its first `BaseStepLayer` child), or null.
+    BaseStepLayer* getScreen() const;
 
 protected:
-    /// Adds `layer` at z 0 after a successful init; shared by the wrappers' factories.
+    /// Adds `layer` at z 0 after a successful init; shared by the wrappers'
+    /// factories. Null and one log line, naming `kind`, for a null layer.
     template <class T>
-    static T* wrap(BaseStepLayer* layer);
+    static T* wrap(BaseStepLayer* layer, const char* kind);
     void addScreen(BaseStepLayer* layer);
 
     Button* nextBtn = nullptr;
@@ -52,7 +58,11 @@ private:
 };
 
 template <class T>
-T* BaseScene::wrap(BaseStepLayer* layer) {
+T* BaseScene::wrap(BaseStepLayer* layer, const char* kind) {
+    if (!layer) {
+        engine::log("%s: no screen to wrap, refused", kind);
+        return nullptr;
+    }
     T* scene = new T();
     if (!scene->init()) {
         delete scene;

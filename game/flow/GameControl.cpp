@@ -26,6 +26,12 @@ void GameControl::setNextScene(BaseScene* scene) {
         log("pScene is null or curentScene or nextScene");
         return;
     }
+    // A wrapper without a screen would switch the player to a black scene
+    // that answers nothing; the current screen stays instead.
+    if (!scene->getScreen()) {
+        log("setNextScene: the scene has no screen, refused");
+        return;
+    }
     if (curentScene) curentScene->showNextButton(true);
     assignRetained(nextScene, scene);
 }

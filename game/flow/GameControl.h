@@ -21,7 +21,8 @@ public:
     /// Drops the three references and the switch flag (tests start afresh with it).
     void reset();
 
-    /// Queues a wrapper; refused (logged) for null, the current or the queued one.
+    /// Queues a wrapper; refused (logged) for null, the current or the queued
+    /// one, and for a wrapper that holds no screen.
     void setNextScene(BaseScene* scene);
     /// Installs the queued wrapper, keeping the outgoing one when asked.
     void change(bool keepPrevious, bool withFade);

@@ -5,7 +5,7 @@
 #include "game/flow/GameControl.h"
 #include "game/screens/HomeLayer.h"
 
-MyGameScene* MyGameScene::create(BaseStepLayer* layer) { return wrap<MyGameScene>(layer); }
+MyGameScene* MyGameScene::create(BaseStepLayer* layer) { return wrap<MyGameScene>(layer, "MyGameScene"); }
 
 MyGameScene::~MyGameScene() {
     // A wrapper dropped without leaving the stage takes its back handler with it.

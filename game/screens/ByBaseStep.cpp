@@ -22,7 +22,11 @@ void ByBaseStep::touchEnd(Widget*) {}
 
 void ByBaseStep::nextClick() {
     SoundPlayer::getInstance()->playEffect("sound/new/next.mp3");
-    GameControl::getInstance()->change(false, true);
+    GameControl* control = GameControl::getInstance();
+    control->change(false, true);
+    // No switch started (the next screen could not be built): this screen
+    // stays the player's, so a lock taken for the switch must not outlive it.
+    if (!control->isChanging()) inputLocked = false;
 }
 
 void ByBaseStep::preClick() {

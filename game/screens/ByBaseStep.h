@@ -11,7 +11,8 @@
 class ByBaseStep : public BaseStepLayer {
 public:
     virtual void touchEnd(engine::ui::Widget* widget);
-    /// Plays "sound/new/next.mp3" and switches to the queued scene with a fade.
+    /// Plays "sound/new/next.mp3" and switches to the queued scene with a fade;
+    /// when no switch starts (nothing was queued), unlocks this screen's input.
     virtual void nextClick();
     /// Returns to a kept previous scene, then plays "sound/new/next.mp3".
     virtual void preClick();

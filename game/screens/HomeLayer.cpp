@@ -163,6 +163,11 @@ void HomeLayer::touchEnd(ui::Widget* w) {
         SoundPlayer::getInstance()->playEffect("sound/new/start.mp3");
         inputLocked = true;
         openPhotoCorner();
+        if (!GameControl::getInstance()->isChanging()) {
+            // The photo corner could not be built: the title stays, and answers.
+            inputLocked = false;
+            return;
+        }
         // Runs on the next frame, during the fade.
         runAction(CallFunc::create([] {
             AdsManager::getInstance()->showAds(kTypeBannerAds);

@@ -101,6 +101,7 @@ bool ScriptRunner::stepFrames(long frames) {
         // A window's swap waits for the frame's drawing; without one the GL
         // driver would queue frame after frame (and their memory) for ever.
         if (def.renderer) def.renderer->finish();
+        if (def.afterFrame) def.afterFrame();
         if (def.session->isEndRequested()) {
             ended = true;
             return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "engine/math/Vec2.h"
@@ -34,6 +35,8 @@ public:
         double maxSeconds = 600.0;
         /// Where the failure report goes.
         std::FILE* report = stderr;
+        /// Called after every frame has been drawn and finished (benchmarks time the frames); may be empty.
+        std::function<void()> afterFrame;
     };
 
     enum class Outcome { COMPLETED, FAILED };

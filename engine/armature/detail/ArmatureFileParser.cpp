@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
 #include <set>
 
 #include "engine/base/Log.h"
@@ -76,8 +77,9 @@ DisplayData readDisplay(const Json& j, const std::string& source, const std::str
 ArmatureData readArmature(const Json& j, const std::string& source) {
     ArmatureData a;
     a.name = text(j, "name");
-    std::set<std::string> known;
+    std::map<std::string, int> known;  // bone name → its level (1 for a root)
     std::set<std::string> dropped;
+    bool loggedDepth = false;
     for (const Json& b : array(j, "bones")) {
         BoneData bone;
         bone.name = text(b, "name");
@@ -101,6 +103,16 @@ ArmatureData readArmature(const Json& j, const std::string& source) {
             dropped.insert(bone.name);
             continue;
         }
+        const int depth = bone.parent.empty() ? 1 : known[bone.parent] + 1;
+        if (depth > kMaxBoneDepth) {
+            if (!loggedDepth) {
+                log("armature: %s: bones of \"%s\" nested deeper than %d levels are dropped with their children",
+                    source.c_str(), a.name.c_str(), kMaxBoneDepth);
+                loggedDepth = true;
+            }
+            dropped.insert(bone.name);
+            continue;
+        }
         bone.position = Vec2{number(b, "x", 0.0f), number(b, "y", 0.0f)};
         bone.rotation = number(b, "rotation", 0.0f);
         bone.scaleX = number(b, "scaleX", 1.0f);
@@ -111,7 +123,7 @@ ArmatureData readArmature(const Json& j, const std::string& source) {
         if (bone.displayIndex < -1 || bone.displayIndex >= static_cast<int>(bone.displays.size())) {
             bone.displayIndex = -1;
         }
-        known.insert(bone.name);
+        known[bone.name] = depth;
         a.bones.push_back(std::move(bone));
     }
     return a;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include "engine/image/detail/ImageCodecs.h"
 
@@ -37,7 +38,30 @@ struct JpegReadContext {
     JpegError err;
     DecodeLimits limits;
     DecodedPixels* out = nullptr;
+    /// The file lacked its end marker and the decoder reads a copy with one added.
+    bool endMarkerAdded = false;
 };
+
+constexpr uint8_t kMarkerStart = 0xFF;
+constexpr uint8_t kEndOfImage = 0xD9;
+
+bool endsWithEndMarker(const uint8_t* data, size_t size) {
+    return size >= 2 && data[size - 2] == kMarkerStart && data[size - 1] == kEndOfImage;
+}
+
+/// True when every coefficient of every component reached its last bit: a
+/// progressive file cut between two scans decodes to a blurred picture without
+/// any warning, so a file without its end marker must prove it holds them all.
+bool allCoefficientsComplete(j_decompress_ptr cinfo) {
+    if (!cinfo->progressive_mode) return true;
+    if (!cinfo->coef_bits) return false;
+    for (int c = 0; c < cinfo->num_components; ++c) {
+        for (int k = 0; k < DCTSIZE2; ++k) {
+            if (cinfo->coef_bits[c][k] != 0) return false;
+        }
+    }
+    return true;
+}
 
 struct JpegWriteContext {
     jpeg_compress_struct cinfo;
@@ -104,6 +128,11 @@ bool readJpeg(JpegReadContext* ctx, const uint8_t* data, size_t size) {
     bool cmyk = cinfo->jpeg_color_space == JCS_CMYK || cinfo->jpeg_color_space == JCS_YCCK;
     cinfo->out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
     jpeg_start_decompress(cinfo);
+    // A progressive file has been read whole by now.
+    if (ctx->endMarkerAdded && !allCoefficientsComplete(cinfo)) {
+        std::snprintf(ctx->err.message, sizeof ctx->err.message, "the file ends between two scans");
+        return false;
+    }
     if (cinfo->output_width != width || cinfo->output_height != height ||
         cinfo->output_components != 4) {
         std::snprintf(ctx->err.message, sizeof ctx->err.message, "unexpected output layout");
@@ -183,7 +212,19 @@ bool decodeJpeg(const uint8_t* data, size_t size, const DecodeLimits& limits, De
     ctx->cinfo.err = &ctx->err.mgr;
     bool ok = false;
     try {
-        ok = readJpeg(ctx, data, size);
+        // Many writers and copies drop the two-byte end marker, and viewers show
+        // such files whole. Reading a copy that has the marker back lets the
+        // decoder's look-ahead past the last scan byte meet a real marker, while
+        // a file cut inside its scan data still runs out of bits and fails.
+        std::vector<uint8_t> completed;
+        if (!endsWithEndMarker(data, size)) {
+            completed.reserve(size + 2);
+            completed.assign(data, data + size);
+            completed.push_back(kMarkerStart);
+            completed.push_back(kEndOfImage);
+            ctx->endMarkerAdded = true;
+        }
+        ok = completed.empty() ? readJpeg(ctx, data, size) : readJpeg(ctx, completed.data(), completed.size());
     } catch (const std::bad_alloc&) {
         std::snprintf(ctx->err.message, sizeof ctx->err.message, "out of memory");
     }

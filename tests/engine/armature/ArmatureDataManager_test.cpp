@@ -88,6 +88,35 @@ TEST_F(ArmatureDataManagerTest, BrokenPartsAreDroppedAndTheRestLoads) {
     EXPECT_EQ(a->getAnimation()->getMovementNames(), std::vector<std::string>{"fine"});
 }
 
+TEST_F(ArmatureDataManagerTest, BonesDeeperThanTheLimitAreDroppedWithTheirChildren) {
+    // A chain of 100000 bones (each the parent of the next), one child hanging
+    // off a bone past the limit and one off the deepest kept bone.
+    std::string bones = R"({"name": "b0"})";
+    for (int i = 1; i < 100000; ++i) {
+        bones += R"(, {"name": "b)" + std::to_string(i) + R"(", "parent": "b)" + std::to_string(i - 1) + "\"}";
+    }
+    bones += R"(, {"name": "late", "parent": "b70"}, {"name": "last", "parent": "b62"})";
+    folder.write("deep.ExportJson", R"({"version": 1, "armatures": [{"name": "deep", "bones": [)" + bones + "]}]}");
+    log.clear();
+    ASSERT_TRUE(ArmatureDataManager::getInstance()->addArmatureFileInfo("deep.ExportJson"));
+    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.count("nested deeper than 64 levels"), 1);
+    Armature* a = Armature::create("deep");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->getBones().size(), 65u);  // b0 … b63 and "last"
+    EXPECT_NE(a->getBone("b63"), nullptr);
+    EXPECT_EQ(a->getBone("b64"), nullptr);
+    EXPECT_EQ(a->getBone("late"), nullptr);
+    ASSERT_NE(a->getBone("last"), nullptr);
+    EXPECT_EQ(a->getBone("last")->getParent(), a->getBone("b62"));
+    // On stage, the recursive walks of the scene graph stay within the limit.
+    Scene* scene = Scene::create();
+    scene->addChild(a);
+    runScene(scene);
+    a->setOpacity(128);
+    step();
+}
+
 TEST_F(ArmatureDataManagerTest, RemovingAFileForgetsItsNamesButNotLiveArmatures) {
     auto* manager = ArmatureDataManager::getInstance();
     Armature* a = Armature::create("hero");

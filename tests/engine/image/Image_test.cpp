@@ -383,6 +383,55 @@ TEST_F(ImageTest, BrokenFilesGiveAnImageWithoutPixelsAndOneLogLine) {
     }
 }
 
+/// Where the n-th (from 1) start-of-scan marker of a JPEG begins, or its size.
+size_t jpegScanStart(const Bytes& jpeg, int n) {
+    for (size_t i = 2; i + 1 < jpeg.size(); ++i) {
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xDA && --n == 0) return i;
+    }
+    return jpeg.size();
+}
+
+/// The JPEG up to just before its n-th scan (no end marker).
+Bytes jpegCutBeforeScan(const Bytes& jpeg, int n) { return Bytes(jpeg.begin(), jpeg.begin() + jpegScanStart(jpeg, n)); }
+
+/// The JPEG cut halfway through the data of its last scan.
+Bytes jpegCutInScan(const Bytes& jpeg) {
+    size_t last = 0;
+    for (int n = 1; jpegScanStart(jpeg, n) < jpeg.size(); ++n) last = jpegScanStart(jpeg, n);
+    return Bytes(jpeg.begin(), jpeg.begin() + last + (jpeg.size() - last) / 2);
+}
+
+TEST_F(ImageTest, AJpegLackingOnlyItsEndMarkerDecodesWhole) {
+    Bytes rgba = gradient(40, 24);
+    Image source;
+    ASSERT_TRUE(source.initWithRawData(rgba.data(), rgba.size(), 40, 24));
+    struct Case {
+        const char* name;
+        Bytes file;
+    };
+    const Case cases[] = {
+        {"baseline", source.encodeJpeg()},
+        {"progressive", writeRawJpeg(24, 16, JCS_RGB, {200, 100, 50}, true)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_GE(c.file.size(), 2u);
+        ASSERT_EQ(c.file[c.file.size() - 2], 0xFF);
+        ASSERT_EQ(c.file[c.file.size() - 1], 0xD9);
+        Image whole;
+        ASSERT_TRUE(whole.initWithImageData(c.file.data(), c.file.size()));
+        Bytes cut(c.file.begin(), c.file.end() - 2);
+        Image image;
+        LogCapture log;
+        ASSERT_TRUE(image.initWithImageData(cut.data(), cut.size()));
+        EXPECT_TRUE(log.lines().empty());
+        ASSERT_EQ(image.getWidth(), whole.getWidth());
+        ASSERT_EQ(image.getHeight(), whole.getHeight());
+        EXPECT_EQ(Bytes(image.getData(), image.getData() + image.getDataLen()),
+                  Bytes(whole.getData(), whole.getData() + whole.getDataLen()));
+    }
+}
+
 /// A PNG that claims a size: a valid signature and IHDR (with its CRC) and nothing else.
 Bytes pngHeaderClaiming(uint32_t w, uint32_t h) {
     Bytes ihdr = {'I', 'H', 'D', 'R'};
@@ -399,6 +448,44 @@ Bytes pngHeaderClaiming(uint32_t w, uint32_t h) {
     return file;
 }
 
+TEST_F(ImageTest, LimitsGivenUpFrontRefuseFromTheHeader) {
+    // A 1-bit grey PNG compresses to almost nothing however large it is.
+    const std::vector<Bytes> rows(1024, Bytes(2048 / 8, 0));
+    const Bytes wide = writeRawPng(2048, 1024, PNG_COLOR_TYPE_GRAY, 1, rows);
+    const Bytes wideJpeg = writeRawJpeg(2048, 16, JCS_RGB, {200, 100, 50}, false);
+    struct Case {
+        const char* name;
+        Bytes file;
+        int maxSide;
+        int64_t maxPixels;
+        bool decodes;
+    };
+    const Case cases[] = {
+        {"png within", wide, 2048, 2048 * 1024, true},
+        {"png wider than the side", wide, 1024, 1 << 30, false},
+        {"png of more pixels", wide, 4096, 2048 * 1024 - 1, false},
+        {"jpeg within", wideJpeg, 2048, 2048 * 16, true},
+        {"jpeg wider than the side", wideJpeg, 1024, 1 << 30, false},
+        // Limits looser than the class's own do not loosen them.
+        {"png beyond the class's side", pngHeaderClaiming(20000, 1), 100000, 1ll << 40, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Image image;
+        LogCapture log;
+        EXPECT_EQ(image.initWithImageData(c.file.data(), c.file.size(), c.maxSide, c.maxPixels), c.decodes);
+        if (c.decodes) {
+            EXPECT_EQ(image.getWidth(), 2048);
+            EXPECT_TRUE(log.lines().empty());
+        } else {
+            expectNoPixels(image);
+            // Refused from the header: the reason is the size, not a read that ran out.
+            ASSERT_EQ(log.lines().size(), 1u);
+            EXPECT_TRUE(log.contains("limit") || log.contains("too large")) << log.lines()[0];
+        }
+    }
+}
+
 TEST_F(ImageTest, MalformedBytesNeverDecode) {
     Bytes png = gradient(16, 16);
     Image source;
@@ -411,6 +498,7 @@ TEST_F(ImageTest, MalformedBytesNeverDecode) {
     Bytes flippedHeader = validPng;
     flippedHeader[20] ^= 0xFF;  // inside IHDR: the CRC no longer matches
     Bytes jpegNoScan(validJpeg.begin(), validJpeg.begin() + 200);
+    Bytes progressive = writeRawJpeg(24, 16, JCS_RGB, {200, 100, 50}, true);
     struct Case {
         const char* name;
         Bytes data;
@@ -425,7 +513,9 @@ TEST_F(ImageTest, MalformedBytesNeverDecode) {
         {"png claiming 0 x 10", pngHeaderClaiming(0, 10)},
         {"jpeg marker only", Bytes{0xFF, 0xD8, 0xFF}},
         {"jpeg cut before its scan", jpegNoScan},
-        {"jpeg without its end", Bytes(validJpeg.begin(), validJpeg.end() - 2)},
+        {"jpeg cut in its scan data", jpegCutInScan(validJpeg)},
+        {"progressive jpeg cut between scans", jpegCutBeforeScan(progressive, 2)},
+        {"progressive jpeg cut in its last scan", jpegCutInScan(progressive)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

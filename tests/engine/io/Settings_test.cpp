@@ -6,8 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/io/FileUtils.h"
 #include "tests/engine/io/TempFolder.h"
@@ -36,6 +39,17 @@ protected:
     static Settings* relaunch() {
         Settings::destroyInstance();
         return Settings::getInstance();
+    }
+
+    /// The names in the writable folder other than the settings file, sorted.
+    std::vector<std::string> temporaries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(FileUtils::getInstance()->getWritablePath())) {
+            std::string name = entry.path().filename().string();
+            if (name != Settings::kFileName) names.push_back(name);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
     }
 
     TempFolder tmp;
@@ -160,7 +174,34 @@ TEST_F(SettingsTest, AWriterKilledMidSaveLeavesTheLastCompleteStore) {
         }
         s->setIntegerForKey("after", delay);
         EXPECT_EQ(relaunch()->getIntegerForKey("after"), delay);
+        // The killed writer's temporary went when the store opened again.
+        EXPECT_EQ(temporaries(), std::vector<std::string>{});
     }
+}
+
+TEST_F(SettingsTest, OpeningRemovesOnlyTheStaleTemporariesOfItsOwnFile) {
+    pid_t gone = ::fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string dead = std::to_string(gone);
+    const std::string self = std::to_string(::getpid());
+    const std::string live = std::to_string(::getppid());  // alive, and not this process
+    for (const std::string& name :
+         {".settings.plist.tmp." + dead + ".0", ".settings.plist.tmp." + dead + ".17", ".settings.plist.tmp." + self + ".3",
+          ".settings.plist.tmp." + live + ".1", ".settings.plist.tmp." + dead, ".settings.plist.tmp." + dead + ".x",
+          ".other.plist.tmp." + dead + ".0", "settings.plist.tmp." + dead + ".0"}) {
+        tmp.write("writable/" + name, "<plist><dict>");
+    }
+    LogCapture log;
+    Settings::getInstance()->setIntegerForKey("stars", 2);
+    EXPECT_TRUE(log.lines().empty());
+    std::vector<std::string> kept = {".other.plist.tmp." + dead + ".0", ".settings.plist.tmp." + dead,
+                                     ".settings.plist.tmp." + dead + ".x", ".settings.plist.tmp." + live + ".1",
+                                     "settings.plist.tmp." + dead + ".0"};
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(temporaries(), kept);
+    EXPECT_EQ(relaunch()->getIntegerForKey("stars"), 2);
 }
 
 TEST_F(SettingsTest, TheFileOnDiskIsCompleteAfterEverySet) {

@@ -105,6 +105,34 @@ TEST_F(LabelTest, AlignmentMovesTheLinesWithinTheBox) {
     EXPECT_GT(boxes[2].minY, 35);
 }
 
+TEST_F(LabelTest, TextLargerThanTheBitmapCapIsCutWithOneLogLine) {
+    struct Case {
+        const char* name;
+        std::string text;
+        float size;
+        Size box;
+    };
+    const Case cases[] = {
+        {"one long line", std::string(2000, 'W'), 200.0f, Size::ZERO},
+        {"many wrapped lines", std::string(20000, 'm'), 120.0f, Size(600.0f, 0.0f)},
+        {"a box beyond the cap", "cake", 24.0f, Size(5000.0f, 3000.0f)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::LogCapture log;
+        Label* label = Label::create(c.text, kFont, c.size, c.box);
+        ASSERT_NE(label, nullptr);
+        EXPECT_LE(label->getContentSize().width, float(Label::kMaxBitmapSide));
+        EXPECT_LE(label->getContentSize().height, float(Label::kMaxBitmapSide));
+        EXPECT_GT(label->getContentSize().width, 500.0f);
+        EXPECT_EQ(log.count("pixels a side; cut to"), 1);
+    }
+    // What is left of the text is still drawn.
+    Label* cut = Label::create(std::string(2000, 'W'), kFont, 200.0f);
+    cut->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+    EXPECT_GT(renderNodePixels(cut, 400, 200).countOpaque(127), 1000);
+}
+
 TEST_F(LabelTest, AMissingFontFallsBackWithOneLogLine) {
     testing_support::LogCapture log;
     Label* label = Label::create("x", "fonts/none.ttf", 12.0f);

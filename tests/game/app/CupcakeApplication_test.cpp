@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include "android/JavaClassNames.h"
 #include "android/jni/JavaMethodRegistry.h"
 #include "engine/armature/Armature.h"
@@ -10,6 +15,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
+#include "engine/io/FileUtils.h"
 #include "game/app/LoadingLayer.h"
 #include "game/eating/AnimaLayer.h"
 #include "game/flow/GameControl.h"
@@ -97,6 +103,28 @@ TEST_F(CupcakeApplicationTest, TheLogoHopsToTheIntroSevenTenthsAfterItsAnimation
     EXPECT_TRUE(GameControl::getInstance()->isChanging());
     EXPECT_TRUE(ArmatureDataManager::getInstance()->isFileRegistered("npc1/NewAnimation1.ExportJson"));
     EXPECT_NE(ArmatureDataManager::getInstance()->getArmatureData("NewAnimation3"), nullptr);
+    advance(0.6);
+    EXPECT_NE(dynamic_cast<AnimaLayer*>(runningScreen()), nullptr);
+}
+
+TEST_F(CupcakeApplicationTest, WithoutItsArmatureTheLogoMovesOnAfterTheAnimationsTime) {
+    // A broken logo file found ahead of the assets' own stands for a missing one.
+    const std::filesystem::path shadow = std::filesystem::path(writable) / "shadow";
+    std::filesystem::create_directories(shadow / "bwick");
+    std::ofstream(shadow / "bwick" / "bwick.ExportJson") << "{";
+    std::vector<std::string> paths = FileUtils::getInstance()->getSearchPaths();
+    paths.insert(paths.begin(), shadow.string() + "/");
+    FileUtils::getInstance()->setSearchPaths(paths);
+    app.launchFinished();
+    step();
+    ASSERT_NE(dynamic_cast<LoadingLayer*>(runningScreen()), nullptr);
+    EXPECT_EQ(logo(), nullptr);
+    EXPECT_EQ(log.count("LoadingLayer: no logo armature from bwick/bwick.ExportJson; the intro follows after 2 s"), 1);
+    // The animation's 2 s, then the usual 0.7 s.
+    advance(2.65);
+    EXPECT_FALSE(GameControl::getInstance()->isChanging());
+    advance(0.1);
+    EXPECT_TRUE(GameControl::getInstance()->isChanging());
     advance(0.6);
     EXPECT_NE(dynamic_cast<AnimaLayer*>(runningScreen()), nullptr);
 }

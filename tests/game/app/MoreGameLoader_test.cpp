@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include <zlib.h>
+
 #include "android/JavaClassNames.h"
 #include "android/desktop/DesktopJavaSide.h"
 #include "android/jni/JavaMethodRegistry.h"
@@ -42,6 +44,34 @@ std::string pngOf(int width, int height) {
     image.initWithRawData(rgba.data(), rgba.size(), width, height);
     std::vector<uint8_t> png = image.encodePng(true);
     return std::string(png.begin(), png.end());
+}
+
+/// A valid 1-bit grey PNG of width x height, all black: a few kilobytes that
+/// claim a picture of width x height x 4 bytes once decoded.
+std::string tinyPngClaiming(uint32_t width, uint32_t height) {
+    auto be32 = [](std::string& out, uint32_t v) {
+        for (int s = 24; s >= 0; s -= 8) out.push_back(static_cast<char>(v >> s));
+    };
+    auto chunk = [&](std::string& out, const char* type, const std::string& body) {
+        be32(out, static_cast<uint32_t>(body.size()));
+        std::string typed = std::string(type, 4) + body;
+        out += typed;
+        be32(out, static_cast<uint32_t>(
+                      crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()))));
+    };
+    std::string ihdr;
+    be32(ihdr, width);
+    be32(ihdr, height);
+    ihdr += std::string("\x01\x00\x00\x00\x00", 5);  // 1 bit, grey, deflate, no filter, not interlaced
+    const std::vector<Bytef> rows(static_cast<size_t>(height) * (1 + (width + 7) / 8), 0);
+    uLongf packedSize = compressBound(static_cast<uLong>(rows.size()));
+    std::vector<Bytef> packed(packedSize);
+    compress2(packed.data(), &packedSize, rows.data(), static_cast<uLong>(rows.size()), 9);
+    std::string png("\x89PNG\r\n\x1a\n", 8);
+    chunk(png, "IHDR", ihdr);
+    chunk(png, "IDAT", std::string(reinterpret_cast<const char*>(packed.data()), packedSize));
+    chunk(png, "IEND", "");
+    return png;
 }
 
 /// A 127.0.0.1 port where nothing listens.
@@ -209,6 +239,19 @@ TEST_F(MoreGameLoaderTest, AnIconThatIsNoPictureIsStillPostedWithoutPixels) {
     }
 }
 
+TEST_F(MoreGameLoaderTest, AnIconClaimingAHugePictureIsRefusedFromItsHeader) {
+    // 16384 x 4096 pixels would be a 256 MB buffer; the body is a few kilobytes.
+    const std::string huge = tinyPngClaiming(16384, 4096);
+    ASSERT_LT(huge.size(), MoreGameLoader::kMaxIconSize);
+    server.setDocument(R"({"apps":[{"icon":")" + server.url("/icon.png") + R"("}]})");
+    server.setIcon(huge);
+    MoreGameLoader::getInstance()->loadIcon();
+    ASSERT_TRUE(runUntilFinished(2));
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_FALSE(posted[0].hasPixels);
+    EXPECT_EQ(log.count("the picture is too large (16384x4096)"), 1);
+}
+
 TEST_F(MoreGameLoaderTest, AMissingJavaMethodSendsAnEmptyAddressThatFails) {
     android::JavaMethodRegistry::getInstance().unregisterStaticMethod("com/make/base/MyJinHelp", "getMoreGameUrl",
                                                                       "()Ljava/lang/String;");
@@ -255,16 +298,20 @@ TEST_P(MoreGameLoaderDeadEnds, MakeNoSecondRequestAndPostNothing) {
     EXPECT_EQ(sent.size(), 1u);
     EXPECT_EQ(server.iconHits(), 0);
     EXPECT_TRUE(posted.empty());
-    if (*GetParam().expectedLine) {
-        EXPECT_TRUE(log.contains(GetParam().expectedLine)) << GetParam().expectedLine;
-    }
+    // Every dead end says why, in a line of the loader's own.
+    ASSERT_NE(*GetParam().expectedLine, '\0');
+    EXPECT_TRUE(log.contains(GetParam().expectedLine)) << GetParam().expectedLine;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Documents, MoreGameLoaderDeadEnds,
     testing::Values(DeadEndCase{"empty_body", "", "ResponseData is null"},
-                    DeadEndCase{"invalid_json", R"({"apps":[{"icon":"{icon}"}])", ""},
-                    DeadEndCase{"icon_at_the_second_level", R"({"apps":{"icon":"{icon}"}})", ""},
+                    DeadEndCase{"invalid_json", R"({"apps":[{"icon":"{icon}"}])",
+                                "more games: the document is not JSON, ignored"},
+                    DeadEndCase{"icon_at_the_second_level", R"({"apps":{"icon":"{icon}"}})",
+                                "more games: the document has no \"icon\" member at the third level, ignored"},
+                    DeadEndCase{"empty_icon", R"({"apps":[{"icon":""}]})",
+                                "more games: the document's \"icon\" is empty, ignored"},
                     DeadEndCase{"icon_at_the_fourth_level", R"({"apps":[{"more":{"icon":"{icon}"}}]})",
                                 "the json level more"},
                     DeadEndCase{"not_a_web_address", R"({"apps":[{"icon":"file:///etc/passwd"}]})",

@@ -5,6 +5,8 @@
 #include "engine/core/Director.h"
 #include "engine/scene/TransitionScene.h"
 #include "game/flow/BaseScene.h"
+#include "game/flow/MyGameScene.h"
+#include "game/screens/BaseStepLayer.h"
 #include "game/flow/SceneChange.h"
 #include "tests/support/EngineFixture.h"
 
@@ -21,7 +23,7 @@ protected:
     }
     /// A wrapper the test holds a reference to, so its count can be read.
     BaseScene* wrapper() {
-        BaseScene* s = BaseScene::create(nullptr);
+        BaseScene* s = BaseScene::create(engine::createInit<BaseStepLayer>());
         s->retain();
         held.push_back(s);
         return s;
@@ -131,6 +133,30 @@ TEST_F(GameControlTest, KeepingThePreviousWrapperAllowsGoingBack) {
     EXPECT_EQ(director()->getRunningScene(), first);
     EXPECT_FALSE(control()->isChanging());
     EXPECT_EQ(second->getReferenceCount(), 1u);
+    releaseHeld();
+}
+
+TEST_F(GameControlTest, AScreenThatCouldNotBeBuiltIsNeverSwitchedTo) {
+    EXPECT_EQ(BaseScene::create(nullptr), nullptr);
+    EXPECT_EQ(MyGameScene::create(nullptr), nullptr);
+    EXPECT_EQ(log.count("BaseScene: no screen to wrap, refused"), 1);
+    EXPECT_EQ(log.count("MyGameScene: no screen to wrap, refused"), 1);
+
+    BaseScene* first = wrapper();
+    control()->setNextScene(first);
+    control()->change(false, false);
+    step(2);
+    // A wrapper whose screen went (or was never there) is refused too.
+    BaseScene* empty = wrapper();
+    empty->removeAllChildren();
+    control()->setNextScene(empty);
+    EXPECT_EQ(log.count("setNextScene: the scene has no screen, refused"), 1);
+    EXPECT_EQ(control()->getNextScene(), nullptr);
+    control()->change(false, true);
+    EXPECT_EQ(log.count("nextScene is null or curentScene"), 1);
+    step(2);
+    EXPECT_EQ(director()->getRunningScene(), first);
+    EXPECT_FALSE(control()->isChanging());
     releaseHeld();
 }
 

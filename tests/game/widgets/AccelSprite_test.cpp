@@ -15,6 +15,7 @@
 #include "framework/RWVisibleRect.h"
 #include "game/flow/BaseScene.h"
 #include "game/flow/GameControl.h"
+#include "game/screens/BaseStepLayer.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GLFixture.h"
 
@@ -35,7 +36,7 @@ protected:
         const char* env = std::getenv("CUPCAKE_ASSETS");
         FileUtils::getInstance()->setSearchPaths({std::string(env && *env ? env : CUPCAKE_ASSET_DIR) + "/"});
         dispatcher()->setAccelerometerEnabled(true);
-        current = BaseScene::create(nullptr);
+        current = BaseScene::create(engine::createInit<BaseStepLayer>());
         GameControl::getInstance()->setNextScene(current);
         GameControl::getInstance()->change(false, false);
         step(2);
