@@ -33,6 +33,7 @@
 #include "game/steps/BakeStep.h"
 #include "game/steps/ChooseLayer.h"
 #include "game/steps/PourStep.h"
+#include "framework/EatSprite.h"
 #include "tests/support/GLFixture.h"
 #include "tests/support/GameFixture.h"
 
@@ -147,6 +148,54 @@ void settled(benchmark::State& state, const Screen& screen) {
     state.counters["draw_calls"] = h.gl->renderer()->getLastFrameStats().drawCalls;
 }
 
+EatSprite* findEatSprite(engine::Node* node) {
+    if (!node) return nullptr;
+    if (auto* eat = dynamic_cast<EatSprite*>(node)) return eat;
+    for (engine::Node* child : node->getChildren()) {
+        if (EatSprite* found = findEatSprite(child)) return found;
+    }
+    return nullptr;
+}
+
+// The eating screen's check of how much is gone, as it runs every 2 s: the
+// first one measures the whole cupcake; later ones count the bitten cells.
+void biteCheck(benchmark::State& state, bool first) {
+    Harness h;
+    if (!h.ok()) {
+        state.SkipWithError("no headless GL context");
+        return;
+    }
+    h.show(MyGameScene::create(EateLayer::create()));
+    EatSprite* eat = findEatSprite(engine::Director::getInstance()->getRunningScene());
+    if (!eat) {
+        state.SkipWithError("no EatSprite on the eating screen");
+        return;
+    }
+    // Bites over the whole cupcake, row by row, as a child rubs it.
+    const engine::Rect bounds = eat->getPicturesBounds();
+    for (float y = bounds.getMinY(); y <= bounds.getMaxY(); y += 30.0f) {
+        for (float x = bounds.getMinX(); x <= bounds.getMaxX(); x += 30.0f) {
+            eat->biteAt(eat->convertToWorldSpace(engine::Vec2(x, y)));
+        }
+    }
+    float fraction = 0.0f;
+    for (auto _ : state) {
+        if (first) {
+            state.PauseTiming();
+            eat->reset();
+            for (float y = bounds.getMinY(); y <= bounds.getMaxY(); y += 30.0f) {
+                for (float x = bounds.getMinX(); x <= bounds.getMaxX(); x += 30.0f) {
+                    eat->biteAt(eat->convertToWorldSpace(engine::Vec2(x, y)));
+                }
+            }
+            state.ResumeTiming();
+        }
+        fraction = eat->getEatenFraction();
+    }
+    state.counters["eaten"] = fraction;
+    state.counters["bites"] = double(eat->getBiteCount());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -164,6 +213,10 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
     }
+    benchmark::RegisterBenchmark("BiteCheck/EateLayer/first", [](benchmark::State& st) { biteCheck(st, true); })
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BiteCheck/EateLayer/later", [](benchmark::State& st) { biteCheck(st, false); })
+        ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

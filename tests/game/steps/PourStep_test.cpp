@@ -196,7 +196,9 @@ TEST_F(PourStepTest, TheCupsFillInPourOrderAsTheBowlEmptiesAndTheLastOneNeedsNoT
     int pourId = -1;
     // Tilted while cups are left to start; level from the moment the last one has started.
     for (int frame = 0; frame < 1200 && !widget(screen, "public_btn_next")->isVisible(); ++frame) {
-        if (screen->getCupRects().empty()) EXPECT_FALSE(screen->getBowl()->isAccelEnable());
+        if (screen->getCupRects().empty()) {
+            EXPECT_FALSE(screen->getBowl()->isAccelEnable());
+        }
         tilt(screen->getCupRects().empty() ? 0.0 : 0.7);
         if (screen->getPourSoundId() != -1) pourId = screen->getPourSoundId();
         Sprite* stream = screen->getStream();

@@ -192,7 +192,9 @@ TEST_F(MyScollViewTouch, TheFirstMoveDecidesBetweenTapScrollAndDragOut) {
         EXPECT_EQ(cancels.size(), c.clicks ? 0u : 1u);
         EXPECT_EQ(list->getTouchedItem(), nullptr);
         EXPECT_FALSE(item->isLockMove());
-        if (!c.clicks) EXPECT_NE(item->getActionByTag(moveBackActionTag), nullptr) << "the item glides back";
+        if (!c.clicks) {
+            EXPECT_NE(item->getActionByTag(moveBackActionTag), nullptr) << "the item glides back";
+        }
     }
 }
 
