@@ -4,6 +4,9 @@
 // cache before each build; warm builds the screen once first.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -110,6 +113,17 @@ const std::vector<Screen>& road() {
     return screens;
 }
 
+// Resident memory in KiB.
+double residentKb() {
+    std::FILE* f = std::fopen("/proc/self/statm", "r");
+    if (!f) return 0.0;
+    long pages = 0;
+    long resident = 0;
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / 1024.0;
+}
+
 void build(benchmark::State& state, const Screen& screen, bool cold) {
     Harness h;
     if (!h.ok()) {
@@ -117,6 +131,9 @@ void build(benchmark::State& state, const Screen& screen, bool cold) {
         return;
     }
     h.show(screen.make());  // the first build compiles the shaders and fills the cache
+    h.blank();
+    h.show(screen.make());
+    const double residentBefore = residentKb();
     double cpu = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -130,7 +147,12 @@ void build(benchmark::State& state, const Screen& screen, bool cold) {
         cpu += start.cpuMsSince();
         state.ResumeTiming();
     }
-    state.counters["process_cpu_ms"] = cpu / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    const double builds = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["process_cpu_ms"] = cpu / builds;
+    // What each build leaves behind once its screen has gone (0 when nothing is kept).
+    h.blank();
+    engine::AutoreleasePool::getInstance().clear();
+    state.counters["kept_kb_per_build"] = (residentKb() - residentBefore) / builds;
 }
 
 void settled(benchmark::State& state, const Screen& screen) {

@@ -82,12 +82,12 @@ bool parseHostOptions(int argc, const char* const* argv, HostKind kind, HostOpti
         {"--camera-picture", [&](const std::string& v) { o.cameraPicture = v; return !v.empty(); }},
         {"--album-picture", [&](const std::string& v) { o.albumPicture = v; return !v.empty(); }},
     };
-    if (kind == HostKind::HEADLESS) {
-        options["--script"] = [&](const std::string& v) { o.script = v; return !v.empty(); };
-        options["--shots"] = [&](const std::string& v) { o.shots = v; return !v.empty(); };
-        options["--log"] = [&](const std::string& v) { o.logFile = v; return !v.empty(); };
-        options["--max-seconds"] = [&](const std::string& v) { return parseSeconds(v, o.maxSeconds); };
-    } else {
+    // Both hosts play scripts; the desktop window plays them as a player's mouse and keys.
+    options["--script"] = [&](const std::string& v) { o.script = v; return !v.empty(); };
+    options["--shots"] = [&](const std::string& v) { o.shots = v; return !v.empty(); };
+    options["--log"] = [&](const std::string& v) { o.logFile = v; return !v.empty(); };
+    options["--max-seconds"] = [&](const std::string& v) { return parseSeconds(v, o.maxSeconds); };
+    if (kind == HostKind::DESKTOP) {
         options["--frames"] = [&](const std::string& v) { return parsePositiveInt(v, 1000000, o.frames); };
         options["--screenshot"] = [&](const std::string& v) { o.screenshot = v; return !v.empty(); };
         options["--test-input"] = [&](const std::string& v) { o.testInput = v; return !v.empty(); };
@@ -124,6 +124,10 @@ bool parseHostOptions(int argc, const char* const* argv, HostKind kind, HostOpti
         error = "missing --script FILE";
         return false;
     }
+    if (!o.script.empty() && (o.frames > 0 || !o.testInput.empty())) {
+        error = "--script plays on its own: without --frames and --test-input";
+        return false;
+    }
     out = o;
     return true;
 }
@@ -154,6 +158,10 @@ std::string hostUsage(HostKind kind) {
                "  --max-seconds S         game-time limit of the script (default 600)\n";
     }
     return "usage: cupcake [options]\n" + common +
+           "  --script FILE           test mode: play the script through the window's mouse and keys, then quit\n"
+           "  --shots DIR             test mode: where the script's `shot` writes (default: the working directory)\n"
+           "  --log FILE              write the log there instead of to stderr\n"
+           "  --max-seconds S         test mode: game-time limit of the script (default 600)\n"
            "  --frames N              test mode: quit after N frames\n"
            "  --screenshot FILE       test mode: save the window as PNG before quitting\n"
            "  --test-input FILE       test mode: window events to push at given frames\n";

@@ -23,7 +23,7 @@ struct HostOptions {
     std::string cameraPicture;
     std::string albumPicture;
 
-    // Headless only.
+    // Script play (the headless host; the desktop host's test mode).
     std::string script;
     std::string shots;
     std::string logFile;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -21,8 +22,12 @@
 #include "engine/render/ExternalGLContext.h"
 #include "engine/render/Renderer.h"
 #include "hosts/common/HostSession.h"
+#include "hosts/desktop/LoggedAudio.h"
 #include "hosts/desktop/TestInput.h"
 #include "hosts/desktop/TiltGauge.h"
+#include "hosts/desktop/WindowScriptDevice.h"
+#include "hosts/headless/Script.h"
+#include "hosts/headless/ScriptRunner.h"
 
 namespace hosts {
 
@@ -97,7 +102,7 @@ bool DesktopHost::start() {
     }
     SDL_GL_MakeCurrent(window, glContext);
     // Test runs go as fast as they can; play is paced by the display.
-    SDL_GL_SetSwapInterval(options.frames > 0 ? 0 : 1);
+    SDL_GL_SetSwapInterval(inTestMode() ? 0 : 1);
     SDL_GL_GetDrawableSize(window, &drawableWidth, &drawableHeight);
 
     engine::ExternalGLContext::Definition def;
@@ -118,9 +123,12 @@ bool DesktopHost::start() {
     }
     updateScreenArea();
     gauge = std::make_unique<TiltGauge>();
-    engine::AudioEngine::getInstance()->setBackend(std::make_unique<engine::SdlMixerBackend>());
+    // A script checks its sounds in the log, as it does headless.
+    std::unique_ptr<engine::AudioBackend> audio = std::make_unique<engine::SdlMixerBackend>();
+    if (!options.script.empty()) audio = std::make_unique<LoggedAudio>(std::move(audio));
+    engine::AudioEngine::getInstance()->setBackend(std::move(audio));
     engine::Director::getInstance()->setRenderer(renderer.get());
-    if (options.frames > 0) installTestProbe();
+    if (inTestMode()) installTestProbe();
     if (!session->launch()) return false;
     // The game may have named its view itself.
     if (engine::GLView* v = engine::Director::getInstance()->getOpenGLView()) {
@@ -157,8 +165,10 @@ void DesktopHost::installTestProbe() {
     dispatcher()->addEventListenerWithFixedPriority(keys, -1000000);
 }
 
+bool DesktopHost::inTestMode() const { return options.frames > 0 || !options.script.empty(); }
+
 void DesktopHost::note(const char* what, int id, engine::Vec2 point) const {
-    if (options.frames > 0) engine::log("desktop test: queued touch %d %s at (%.0f, %.0f)", id, what, point.x, point.y);
+    if (inTestMode()) engine::log("desktop test: queued touch %d %s at (%.0f, %.0f)", id, what, point.x, point.y);
 }
 
 void DesktopHost::updateScreenArea() {
@@ -185,6 +195,29 @@ engine::Vec2 DesktopHost::toDesign(int x, int y) const {
     engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
     if (!view) return {frame.x, options.frameHeight - frame.y};
     return view->framePointToDesign(frame);
+}
+
+void DesktopHost::designToWindow(engine::Vec2 design, int& x, int& y) const {
+    // The inverse of toDesign: design points to frame pixels (y down), into the frame's area, to window points.
+    engine::Vec2 frame{design.x, options.frameHeight - design.y};
+    if (engine::GLView* view = engine::Director::getInstance()->getOpenGLView()) {
+        engine::Rect vp = view->getViewportRect();
+        frame = {design.x * view->getScaleX() + vp.origin.x,
+                 options.frameHeight - (design.y * view->getScaleY() + vp.origin.y)};
+    }
+    const float areaTop = drawableHeight - screenArea.origin.y - screenArea.size.height;
+    const float px = screenArea.origin.x + frame.x * screenArea.size.width / options.frameWidth;
+    const float py = areaTop + frame.y * screenArea.size.height / options.frameHeight;
+    x = static_cast<int>(std::lround(px * windowWidth / std::max(1, drawableWidth)));
+    y = static_cast<int>(std::lround(py * windowHeight / std::max(1, drawableHeight)));
+}
+
+void DesktopHost::cancelPointer() {
+    if (!fingerDown) return;
+    fingerDown = false;
+    dispatcher()->queueTouchCancelled(kFirstFinger);
+    if (secondFinger) dispatcher()->queueTouchCancelled(kSecondFinger);
+    secondFinger = false;
 }
 
 bool DesktopHost::insideFrame(int x, int y) const {
@@ -311,7 +344,7 @@ void DesktopHost::updateTilt(double dt) {
     // A phone's sensor reports all the time; send while tilted and once more on the way back to 0.
     if (tilt != 0.0f || before != 0.0f) {
         dispatcher()->queueAcceleration(tilt, 0.0, -1.0);
-        if (options.frames > 0) engine::log("desktop test: queued tilt %.3f", tilt);
+        if (inTestMode()) engine::log("desktop test: queued tilt %.3f", tilt);
     }
 }
 
@@ -319,36 +352,74 @@ void DesktopHost::saveScreenshot(const std::string& path) {
     if (renderer->saveScreenshot(path)) engine::log("desktop: screenshot written to %s", path.c_str());
 }
 
+bool DesktopHost::saveShot(const std::string& path) { return renderer->saveScreenshot(path); }
+
+bool DesktopHost::runFrame(double dt) {
+    engine::Director* director = engine::Director::getInstance();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handleEvent(e);
+    if (quit) return false;
+    // The last frame is shown once a new one is drawn: in the background the back buffer keeps it for a shot.
+    if (framePending && director->isAnimating()) {
+        SDL_GL_SwapWindow(window);
+        framePending = false;
+    }
+    updateTilt(dt);
+    // A script's pictures come from the camera and the album in the frame they answer, as headless.
+    session->stepFrame(dt, playingScript);
+    if (director->isAnimating()) {
+        if (screenshotRequested) {
+            screenshotRequested = false;
+            // A new name every time, so that earlier pictures are kept.
+            engine::WallTime now = engine::wallClockNow();
+            char name[96];
+            std::snprintf(name, sizeof name, "screenshot_%lld%03lld_%d.png", static_cast<long long>(now.seconds),
+                          static_cast<long long>(now.microseconds / 1000), ++screenshotCount);
+            saveScreenshot(session->getWritableFolder() + "/" + name);
+        }
+        gauge->draw(renderer.get(), drawableWidth, drawableHeight, tilt);
+        if (playingScript) framePending = true;
+        else {
+            // The test mode's picture is the whole window, gauge included, as the player sees it.
+            bool last = options.frames > 0 && framesRun + 1 >= options.frames;
+            if (last && !options.screenshot.empty()) saveScreenshot(options.screenshot);
+            SDL_GL_SwapWindow(window);
+        }
+    }
+    ++framesRun;
+    return !session->isEndRequested();
+}
+
+int DesktopHost::playScript(const Script& script, HostLog& log) {
+    playingScript = true;
+    WindowScriptDevice device(*this);
+    ScriptRunner::Definition def;
+    def.session = session.get();
+    def.renderer = renderer.get();
+    def.device = &device;
+    def.program = "cupcake";
+    def.log = &log;
+    def.shotsFolder = absolutePath(options.shots.empty() ? "." : options.shots);
+    def.maxSeconds = options.maxSeconds;
+    ScriptRunner runner(def);
+    const bool passed = runner.run(script) == ScriptRunner::Outcome::COMPLETED;
+    if (framePending) SDL_GL_SwapWindow(window);
+    framePending = false;
+    playingScript = false;
+    session->shutdown();
+    return passed ? 0 : 1;
+}
+
 int DesktopHost::run() {
     using Clock = std::chrono::steady_clock;
     engine::Director* director = engine::Director::getInstance();
     Clock::time_point next = Clock::now();
-    for (long frame = 0; !quit && !session->isEndRequested(); ++frame) {
-        if (testInput) testInput->push(frame, window);
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) handleEvent(e);
-        if (quit) break;
+    while (!quit && !session->isEndRequested()) {
+        if (testInput) testInput->push(framesRun, window);
         const double dt = director->getAnimationInterval();
-        updateTilt(dt);
-        session->stepFrame(dt, false);
-        if (director->isAnimating()) {
-            if (screenshotRequested) {
-                screenshotRequested = false;
-                // A new name every time, so that earlier pictures are kept.
-                engine::WallTime now = engine::wallClockNow();
-                char name[96];
-                std::snprintf(name, sizeof name, "screenshot_%lld%03lld_%d.png", static_cast<long long>(now.seconds),
-                              static_cast<long long>(now.microseconds / 1000), ++screenshotCount);
-                saveScreenshot(session->getWritableFolder() + "/" + name);
-            }
-            gauge->draw(renderer.get(), drawableWidth, drawableHeight, tilt);
-            // The test mode's picture is the whole window, gauge included, as the player sees it.
-            bool last = options.frames > 0 && frame + 1 >= options.frames;
-            if (last && !options.screenshot.empty()) saveScreenshot(options.screenshot);
-            SDL_GL_SwapWindow(window);
-        }
+        if (!runFrame(dt)) break;
         if (options.frames > 0) {
-            if (frame + 1 >= options.frames) break;
+            if (framesRun >= options.frames) break;
             continue;
         }
         // Fixed steps of the game's frame interval, paced to the real clock.

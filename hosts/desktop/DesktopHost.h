@@ -17,9 +17,11 @@ class Renderer;
 
 namespace hosts {
 
+class HostLog;
 class HostSession;
 class TiltGauge;
 class TestInput;
+struct Script;
 
 /// The desktop window: an SDL2 window with a GL ES 2 context, sized to the
 /// device frame (scaled down to fit the screen, aspect kept; resized, the frame
@@ -41,6 +43,22 @@ public:
     /// Runs frames until the window closes, the game ends, or the test mode's
     /// frame count is reached. The process exit status.
     int run();
+    /// Plays `script` through the window's own events (`WindowScriptDevice`),
+    /// then quits: 0 when it ran to its end, 1 at its first failure (the report on stderr).
+    int playScript(const Script& script, HostLog& log);
+
+    /// One frame of `dt`: the queued window events handled, the tilt, the game's
+    /// frame, the gauge. While a script plays, the frame is shown at the start
+    /// of the next one, so that a shot still finds it in the back buffer. False
+    /// when the window closed or the game ended.
+    bool runFrame(double dt);
+    /// Saves the last drawn window (the game's frame with the tilt gauge) as PNG.
+    bool saveShot(const std::string& path);
+    /// A design point as the window pixel the mouse mapping takes back to it (nearest pixel).
+    void designToWindow(engine::Vec2 design, int& x, int& y) const;
+    /// Lets go of the mouse's fingers as cancelled touches.
+    void cancelPointer();
+    HostSession* getSession() const { return session.get(); }
 
 private:
     void handleEvent(const SDL_Event& event);
@@ -58,6 +76,8 @@ private:
     void updateTilt(double dt);
     void saveScreenshot(const std::string& path);
     void installTestProbe();
+    /// `--frames` or `--script`: as fast as possible, touches and tilt logged.
+    bool inTestMode() const;
     /// Logs queued input in test mode.
     void note(const char* what, int id, engine::Vec2 point) const;
 
@@ -83,6 +103,9 @@ private:
     bool tiltChanged = false;
     bool quit = false;
     bool screenshotRequested = false;
+    bool playingScript = false;
+    bool framePending = false;
+    long framesRun = 0;
     int screenshotCount = 0;
 };
 

@@ -7,6 +7,8 @@
 #include <set>
 #include <sstream>
 
+#include "hosts/desktop/WindowEvents.h"
+
 namespace hosts {
 
 namespace {
@@ -17,31 +19,6 @@ const std::map<std::string, SDL_Keycode>& keys() {
         {"backspace", SDLK_BACKSPACE}, {"f12", SDLK_F12},
     };
     return table;
-}
-
-void pushButton(Uint32 type, int x, int y) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.button.x = x;
-    e.button.y = y;
-    SDL_PushEvent(&e);
-}
-
-void pushKey(Uint32 type, SDL_Keycode key) {
-    SDL_Event e{};
-    e.type = type;
-    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.sym = key;
-    SDL_PushEvent(&e);
-}
-
-void pushWindow(Uint8 event) {
-    SDL_Event e{};
-    e.type = SDL_WINDOWEVENT;
-    e.window.event = event;
-    SDL_PushEvent(&e);
 }
 
 }  // namespace
@@ -95,41 +72,27 @@ bool TestInput::parse(const std::string& text, const std::string& source, std::s
 }
 
 void TestInput::push(long frame, SDL_Window* window) const {
+    using namespace window_events;
     for (const Step& s : steps) {
         if (s.frame != frame) continue;
         if (s.action == "press" || s.action == "ctrl-press") {
-            // The host reads Ctrl from SDL's keyboard state, as it does for a real press.
-            SDL_SetModState(s.action == "ctrl-press" ? KMOD_LCTRL : KMOD_NONE);
-            pushButton(SDL_MOUSEBUTTONDOWN, s.x, s.y);
+            pushPress(s.x, s.y, s.action == "ctrl-press");
         } else if (s.action == "move") {
-            SDL_Event e{};
-            e.type = SDL_MOUSEMOTION;
-            e.motion.state = SDL_BUTTON_LMASK;
-            e.motion.x = s.x;
-            e.motion.y = s.y;
-            SDL_PushEvent(&e);
+            pushMove(s.x, s.y);
         } else if (s.action == "release") {
-            pushButton(SDL_MOUSEBUTTONUP, s.x, s.y);
-        } else if (s.action == "key") {
-            pushKey(SDL_KEYDOWN, keys().at(s.key));
-        } else if (s.action == "key-up") {
-            pushKey(SDL_KEYUP, keys().at(s.key));
+            pushRelease(s.x, s.y);
+        } else if (s.action == "key" || s.action == "key-up") {
+            pushKey(keys().at(s.key), s.action == "key");
         } else if (s.action == "minimize") {
-            pushWindow(SDL_WINDOWEVENT_MINIMIZED);
+            pushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
         } else if (s.action == "restore") {
-            pushWindow(SDL_WINDOWEVENT_RESTORED);
+            pushWindowEvent(SDL_WINDOWEVENT_RESTORED);
         } else if (s.action == "resize") {
             if (window) SDL_SetWindowSize(window, s.x, s.y);
         } else if (s.action == "drop") {
-            // SDL hands the file name over for the receiver to free.
-            SDL_Event e{};
-            e.type = SDL_DROPFILE;
-            e.drop.file = SDL_strdup(s.key.c_str());
-            if (SDL_PushEvent(&e) != 1) SDL_free(e.drop.file);
+            pushDrop(s.key);
         } else if (s.action == "close") {
-            SDL_Event e{};
-            e.type = SDL_QUIT;
-            SDL_PushEvent(&e);
+            pushQuit();
         }
     }
 }

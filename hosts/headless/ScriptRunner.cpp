@@ -44,7 +44,60 @@ bool globMatches(const std::string& pattern) {
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(const Definition& definition) : def(definition) {}
+void EngineScriptDevice::touchBegan(int id, engine::Vec2 point, bool) { dispatcher()->queueTouchBegan(id, point); }
+
+void EngineScriptDevice::touchMoved(int id, engine::Vec2 point) { dispatcher()->queueTouchMoved(id, point); }
+
+void EngineScriptDevice::touchEnded(int id, engine::Vec2 point) { dispatcher()->queueTouchEnded(id, point); }
+
+void EngineScriptDevice::touchCancelled(int id) { dispatcher()->queueTouchCancelled(id); }
+
+void EngineScriptDevice::setTilt(double x) {
+    tilt = x;
+    tiltPending = true;
+}
+
+void EngineScriptDevice::backKey() { dispatcher()->queueBackKey(); }
+
+void EngineScriptDevice::enterBackground() { session->enterBackground(); }
+
+void EngineScriptDevice::enterForeground() { session->enterForeground(); }
+
+bool EngineScriptDevice::pickAlbumPicture(const std::string& path) {
+    return session->getJavaSide()->dropAlbumPicture(path);
+}
+
+bool EngineScriptDevice::stepFrame(double dt) {
+    // A real sensor reports continuously while tilted, and once more when levelled;
+    // the dispatcher keeps the pace the game asked for.
+    if (tilt != 0.0 || tiltPending) dispatcher()->queueAcceleration(tilt, 0.0, -1.0);
+    tiltPending = false;
+    session->stepFrame(dt, true);
+    // A window's swap waits for the frame's drawing; without one the GL
+    // driver would queue frame after frame (and their memory) for ever.
+    if (renderer) renderer->finish();
+    return !session->isEndRequested();
+}
+
+bool EngineScriptDevice::saveShot(const std::string& path) { return renderer && renderer->saveScreenshot(path); }
+
+ScriptRunner::ScriptRunner(const Definition& definition) : def(definition), device(definition.device) {
+    if (!device) {
+        ownDevice = std::make_unique<EngineScriptDevice>(def.session, def.renderer);
+        device = ownDevice.get();
+    }
+}
+
+bool ScriptRunner::joinedByAnotherFinger(const Script& script, size_t index) {
+    for (size_t i = index + 1; i < script.commands.size(); ++i) {
+        const ScriptCommand& c = script.commands[i];
+        if (c.name != "touch-down" && c.name != "touch-up" && c.name != "touch-cancel") continue;
+        const bool first = touchId(c.args[0]) == 0;
+        if (c.name == "touch-down" && !first) return true;
+        if (first) return false;
+    }
+    return false;
+}
 
 bool ScriptRunner::needsFrames(const ScriptCommand& command) {
     static const char* const kAfterTheEnd[] = {"expect-log", "expect-no-log", "expect-file", "expect-screen",
@@ -56,8 +109,10 @@ bool ScriptRunner::needsFrames(const ScriptCommand& command) {
 }
 
 ScriptRunner::Outcome ScriptRunner::run(const Script& script) {
-    for (const ScriptCommand& command : script.commands) {
+    for (size_t i = 0; i < script.commands.size(); ++i) {
+        const ScriptCommand& command = script.commands[i];
         current = &command;
+        currentIndex = i;
         if (quitRequested) break;
         // Once the game has ended only what it left behind can still be checked.
         if (ended && needsFrames(command)) {
@@ -73,7 +128,7 @@ bool ScriptRunner::fail(const std::string& why) {
     if (failed) return false;
     failed = true;
     std::FILE* out = def.report;
-    std::fprintf(out, "cupcake-headless: FAILED: %s\n", why.c_str());
+    std::fprintf(out, "%s: FAILED: %s\n", def.program.c_str(), why.c_str());
     if (current) {
         std::fprintf(out, "  command:   %s\n", current->text.c_str());
         if (current->file.empty()) std::fprintf(out, "  line:      %d\n", current->line);
@@ -97,12 +152,9 @@ bool ScriptRunner::stepFrames(long frames) {
             std::snprintf(why, sizeof why, "the game-time limit of %g s was reached", def.maxSeconds);
             return fail(why);
         }
-        def.session->stepFrame(kStep, true);
-        // A window's swap waits for the frame's drawing; without one the GL
-        // driver would queue frame after frame (and their memory) for ever.
-        if (def.renderer) def.renderer->finish();
+        const bool going = device->stepFrame(kStep);
         if (def.afterFrame) def.afterFrame();
-        if (def.session->isEndRequested()) {
+        if (!going || def.session->isEndRequested()) {
             ended = true;
             return false;
         }
@@ -113,9 +165,9 @@ bool ScriptRunner::stepFrames(long frames) {
 bool ScriptRunner::stepSeconds(double seconds) { return stepFrames(framesFor(seconds)); }
 
 void ScriptRunner::queueTap(engine::Vec2 point) {
-    dispatcher()->queueTouchBegan(0, point);
+    device->touchBegan(0, point, false);
     if (!stepFrames(1)) return;
-    dispatcher()->queueTouchEnded(0, point);
+    device->touchEnded(0, point);
     stepFrames(1);
 }
 
@@ -160,57 +212,53 @@ bool ScriptRunner::execute(const ScriptCommand& c, const Script& script) {
         engine::Vec2 from{static_cast<float>(number(a[0])), static_cast<float>(number(a[1]))};
         engine::Vec2 to{static_cast<float>(number(a[2])), static_cast<float>(number(a[3]))};
         long moves = std::max(1L, framesFor(number(a[4])));
-        dispatcher()->queueTouchBegan(0, from);
+        device->touchBegan(0, from, false);
         if (!stepFrames(1)) return false;
         for (long i = 1; i <= moves; ++i) {
             float t = static_cast<float>(i) / static_cast<float>(moves);
-            dispatcher()->queueTouchMoved(0, from + (to - from) * t);
+            device->touchMoved(0, from + (to - from) * t);
             if (!stepFrames(1)) return false;
         }
-        dispatcher()->queueTouchEnded(0, to);
+        device->touchEnded(0, to);
         return stepFrames(1);
     }
     if (name == "touch-down" || name == "touch-move" || name == "touch-up") {
         engine::Vec2 p{static_cast<float>(number(a[1])), static_cast<float>(number(a[2]))};
         int id = touchId(a[0]);
-        if (name == "touch-down") dispatcher()->queueTouchBegan(id, p);
-        else if (name == "touch-move") dispatcher()->queueTouchMoved(id, p);
-        else dispatcher()->queueTouchEnded(id, p);
+        if (name == "touch-down") device->touchBegan(id, p, id == 0 && joinedByAnotherFinger(script, currentIndex));
+        else if (name == "touch-move") device->touchMoved(id, p);
+        else device->touchEnded(id, p);
         return stepFrames(1);
     }
     if (name == "touch-cancel") {
-        dispatcher()->queueTouchCancelled(touchId(a[0]));
+        device->touchCancelled(touchId(a[0]));
         return stepFrames(1);
     }
     if (name == "tilt") {
         double x = number(a[0]);
-        long frames = framesFor(number(a[1]));
-        // A real sensor reports continuously; the dispatcher keeps the pace the game asked for.
-        for (long i = 0; i < frames; ++i) {
-            dispatcher()->queueAcceleration(x, 0.0, -1.0);
-            if (!stepFrames(1)) return false;
-        }
-        dispatcher()->queueAcceleration(0.0, 0.0, -1.0);
-        return stepFrames(1);
+        long frames = framesFor(number(a[1]) + device->tiltLeadIn(x));
+        device->setTilt(x);
+        bool going = stepFrames(frames);
+        device->setTilt(0.0);
+        return going && stepFrames(1);
     }
     if (name == "back") {
-        dispatcher()->queueBackKey();
+        device->backKey();
         return stepFrames(1);
     }
     if (name == "background") {
-        def.session->enterBackground();
+        device->enterBackground();
         return stepFrames(1);
     }
     if (name == "foreground") {
-        def.session->enterForeground();
+        device->enterForeground();
         return stepFrames(1);
     }
     if (name == "shot") {
-        if (!def.renderer) return fail("no renderer to take a screenshot with");
         std::filesystem::path path = std::filesystem::path(def.shotsFolder) / a[0];
         std::error_code ec;
         std::filesystem::create_directories(path.parent_path(), ec);
-        if (!def.renderer->saveScreenshot(path.string())) return fail("cannot write the screenshot " + path.string());
+        if (!device->saveShot(path.string())) return fail("cannot write the screenshot " + path.string());
         return true;
     }
     if (name == "expect-log") {
@@ -234,9 +282,8 @@ bool ScriptRunner::execute(const ScriptCommand& c, const Script& script) {
         return true;
     }
     if (name == "album-pick") {
-        android::DesktopJavaSide* side = def.session->getJavaSide();
         std::string path = resolveFrom(script.folder, a[0]);
-        if (!side->dropAlbumPicture(path)) return fail("the album was not waiting for a picture");
+        if (!device->pickAlbumPicture(path)) return fail("the album was not waiting for a picture");
         return stepFrames(1);
     }
     if (name == "camera-picture") {

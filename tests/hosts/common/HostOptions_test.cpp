@@ -42,6 +42,19 @@ TEST(HostOptions, ReadsEveryValueInBothSpellings) {
     EXPECT_DOUBLE_EQ(o.maxSeconds, 2.5);
 }
 
+TEST(HostOptions, DesktopPlaysAScriptOrRunsWithout) {
+    hosts::HostOptions o;
+    std::string error;
+    ASSERT_TRUE(parse({}, hosts::HostKind::DESKTOP, o, error)) << error;
+    EXPECT_TRUE(o.script.empty());
+    ASSERT_TRUE(parse({"--script", "a.script", "--shots", "out", "--log", "l.txt", "--max-seconds", "90"},
+                      hosts::HostKind::DESKTOP, o, error))
+        << error;
+    EXPECT_EQ(o.script, "a.script");
+    EXPECT_EQ(o.shots, "out");
+    EXPECT_DOUBLE_EQ(o.maxSeconds, 90.0);
+}
+
 struct Refusal {
     hosts::HostKind kind;
     std::vector<const char*> args;
@@ -63,7 +76,8 @@ TEST(HostOptions, RefusesBadCommandLines) {
         {K::HEADLESS, {"--script", "s", "--max-seconds", "0"}, "--max-seconds"},
         {K::HEADLESS, {"--script", "s", "--max-seconds", "inf"}, "--max-seconds"},
         {K::HEADLESS, {"--script", "s", "--frames", "3"}, "unknown option"},
-        {K::DESKTOP, {"--script", "s"}, "unknown option"},
+        {K::DESKTOP, {"--script", "s", "--frames", "3"}, "--script plays on its own"},
+        {K::DESKTOP, {"--script", "s", "--test-input", "t"}, "--script plays on its own"},
         {K::DESKTOP, {"--test-input"}, "missing value"},
         {K::DESKTOP, {"--frames", "-1"}, "--frames"},
     };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -57,7 +58,8 @@ protected:
         std::filesystem::remove_all(folder);
     }
 
-    hosts::ScriptRunner::Outcome play(const std::string& text, const std::string& scriptFolder = "") {
+    hosts::ScriptRunner::Outcome play(const std::string& text, const std::string& scriptFolder = "",
+                                      hosts::ScriptDevice* device = nullptr) {
         hosts::Script script;
         script.folder = scriptFolder;
         std::string error;
@@ -67,6 +69,7 @@ protected:
         def.log = &log;
         def.shotsFolder = folder.string();
         def.report = report;
+        def.device = device;
         hosts::ScriptRunner runner(def);
         return runner.run(script);
     }
@@ -91,6 +94,71 @@ TEST_F(ScriptRunnerTest, HelloWorldPlaysToTheFirstScreen) {
     EXPECT_EQ(play("wait-screen LoadingLayer 1\nexpect-log \"audio: playEffect bwick/loading.mp3\"\n"),
               hosts::ScriptRunner::Outcome::COMPLETED)
         << reportText();
+}
+
+/// A device that writes down what the runner hands it, one word a call, and steps the session.
+class RecordingDevice : public hosts::ScriptDevice {
+public:
+    explicit RecordingDevice(hosts::HostSession& session) : session(session) {}
+    void touchBegan(int id, engine::Vec2 p, bool joins) override {
+        note("began " + std::to_string(id) + at(p) + (joins ? " joined" : ""));
+    }
+    void touchMoved(int id, engine::Vec2 p) override { note("moved " + std::to_string(id) + at(p)); }
+    void touchEnded(int id, engine::Vec2 p) override { note("ended " + std::to_string(id) + at(p)); }
+    void touchCancelled(int id) override { note("cancelled " + std::to_string(id)); }
+    void setTilt(double x) override { note("tilt " + std::to_string(static_cast<int>(x * 10))); }
+    double tiltLeadIn(double x) const override { return std::abs(x) / 2.0; }
+    void backKey() override { note("back"); }
+    void enterBackground() override { note("background"); }
+    void enterForeground() override { note("foreground"); }
+    bool pickAlbumPicture(const std::string&) override { return false; }
+    bool stepFrame(double dt) override {
+        ++frames;
+        session.stepFrame(dt, true);
+        return !session.isEndRequested();
+    }
+    bool saveShot(const std::string&) override { return true; }
+
+    std::string calls;
+    long frames = 0;
+
+private:
+    static std::string at(engine::Vec2 p) {
+        return " " + std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y));
+    }
+    void note(const std::string& call) { calls += call + "\n"; }
+
+    hosts::HostSession& session;
+};
+
+TEST_F(ScriptRunnerTest, InputGoesThroughTheDevice) {
+    RecordingDevice device(*session);
+    EXPECT_EQ(play("tap 10 20\n"
+                   "drag 0 0 30 0 0.05\n"
+                   "touch-down 0 1 1\ntouch-down 1 9 9\ntouch-move 1 8 8\ntouch-up 1 8 8\ntouch-up 0 1 1\n"
+                   "touch-down 0 2 2\ntouch-up 0 2 2\ntouch-down 1 3 3\ntouch-cancel 1\n"
+                   "back\nbackground\nforeground\nshot a.png\n",
+                   "", &device),
+              hosts::ScriptRunner::Outcome::COMPLETED)
+        << reportText();
+    // A finger 0 that a second one joins before it lifts says so (the window makes it a Ctrl-drag).
+    EXPECT_EQ(device.calls,
+              "began 0 10,20\nended 0 10,20\n"
+              "began 0 0,0\nmoved 0 10,0\nmoved 0 20,0\nmoved 0 30,0\nended 0 30,0\n"
+              "began 0 1,1 joined\nbegan 1 9,9\nmoved 1 8,8\nended 1 8,8\nended 0 1,1\n"
+              "began 0 2,2\nended 0 2,2\nbegan 1 3,3\ncancelled 1\n"
+              "back\nbackground\nforeground\n");
+    // The album's refusal is the command's failure.
+    EXPECT_EQ(play("album-pick p.png\n", "", &device), hosts::ScriptRunner::Outcome::FAILED);
+    EXPECT_NE(reportText().find("the album was not waiting"), std::string::npos) << reportText();
+}
+
+TEST_F(ScriptRunnerTest, ATiltIsHeldForTheDevicesLeadInAsWell) {
+    RecordingDevice device(*session);
+    // 1 s at 0.5, plus the 0.25 s the device takes to get there, plus the levelling frame.
+    EXPECT_EQ(play("tilt 0.5 1\n", "", &device), hosts::ScriptRunner::Outcome::COMPLETED) << reportText();
+    EXPECT_EQ(device.calls, "tilt 5\ntilt 0\n");
+    EXPECT_EQ(device.frames, 60 + 15 + 1);
 }
 
 TEST_F(ScriptRunnerTest, ExpectNoLogLooksSinceTheLastScreenItWaitedFor) {
