@@ -61,7 +61,14 @@ void SharePeople::touchEnd(ui::Widget* widget) {
     } else if (name == kCloseButton) {
         removeSafely(this);
     } else if (name == kAlbumButton) {
-        if (saving || !background) return;
+        if (saving) return;
+        if (!background) {
+            // The party picture was never saved (or does not load): there is nothing to keep, and the
+            // player is told so instead of a button that does nothing.
+            log("SharePeople: no party picture to save to the album");
+            showSaveResult(false);
+            return;
+        }
         saveToAlbum();
     }
 }

@@ -25,6 +25,7 @@ const std::map<std::string, Signature>& signatures() {
         {"expect-screen", {{Arg::TEXT}, {}}},
         {"tap", {{Arg::NUMBER, Arg::NUMBER}, {}}},
         {"tap-widget", {{Arg::TEXT}, {}}},
+        {"expect-no-widget", {{Arg::TEXT}, {}}},
         {"drag", {{Arg::NUMBER, Arg::NUMBER, Arg::NUMBER, Arg::NUMBER, Arg::NUMBER}, {}}},
         {"touch-down", {{Arg::INT, Arg::NUMBER, Arg::NUMBER}, {}}},
         {"touch-move", {{Arg::INT, Arg::NUMBER, Arg::NUMBER}, {}}},

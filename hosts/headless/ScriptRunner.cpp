@@ -101,7 +101,7 @@ bool ScriptRunner::joinedByAnotherFinger(const Script& script, size_t index) {
 
 bool ScriptRunner::needsFrames(const ScriptCommand& command) {
     static const char* const kAfterTheEnd[] = {"expect-log", "expect-no-log", "expect-file", "expect-screen",
-                                               "shot", "camera-picture", "quit"};
+                                               "expect-no-widget", "shot", "camera-picture", "quit"};
     for (const char* name : kAfterTheEnd) {
         if (command.name == name) return false;
     }
@@ -203,6 +203,10 @@ bool ScriptRunner::execute(const ScriptCommand& c, const Script& script) {
         if (!node) return fail("no visible node named " + a[0] + " in the running scene");
         queueTap(worldCentre(*node));
         return !failed && !ended;
+    }
+    if (name == "expect-no-widget") {
+        if (findVisibleNode(a[0])) return fail("a visible node named " + a[0] + " is in the running scene");
+        return true;
     }
     if (name == "drag") {
         engine::Vec2 from{static_cast<float>(number(a[0])), static_cast<float>(number(a[1]))};

@@ -29,7 +29,7 @@ protected:
     }
 };
 
-TEST_F(SharePeopleTest, AMissingPartyPictureLeavesTheWindowEmptyAndTheAlbumIdleButStillMails) {
+TEST_F(SharePeopleTest, AMissingPartyPictureLeavesTheWindowEmptyTheAlbumSaysItCannotSaveAndStillMails) {
     struct Case {
         const char* what;
         std::string path;
@@ -54,9 +54,10 @@ TEST_F(SharePeopleTest, AMissingPartyPictureLeavesTheWindowEmptyAndTheAlbumIdleB
         tapWidget(overlay->getUiRoot(), "album_btn_album");
         step();
         EXPECT_TRUE(filesIn(albumFolder()).empty());
-        EXPECT_TRUE(dialogs().empty());
+        EXPECT_EQ(dialogs(), std::vector<std::string>{kNotSaved});
         EXPECT_FALSE(overlay->isSaving());
         EXPECT_TRUE(inputOn());
+        closeDialogs();
 
         tapWidget(overlay->getUiRoot(), "album_btn_email");
         step();

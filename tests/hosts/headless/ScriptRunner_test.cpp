@@ -19,8 +19,10 @@
 #include "game/flow/GameControl.h"
 #include "hosts/common/HostLog.h"
 #include "hosts/common/HostSession.h"
+#include "hosts/common/SceneQuery.h"
 #include "hosts/headless/Script.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "tests/support/GLFixture.h"
 
@@ -176,6 +178,20 @@ TEST_F(ScriptRunnerTest, TheReportNamesCommandLineScreenAndLog) {
                              "screen:    LoadingLayer", "audio: playEffect bwick/loading.mp3"}) {
         EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
     }
+}
+
+TEST_F(ScriptRunnerTest, ExpectNoWidgetFailsOnlyWhileTheNodeIsShown) {
+    EXPECT_EQ(play("wait-screen LoadingLayer 1\nexpect-no-widget dialog_btn_no\n"),
+              hosts::ScriptRunner::Outcome::COMPLETED)
+        << reportText();
+    auto* node = engine::Node::create();
+    node->setName("dialog_btn_no");
+    hosts::shownScene()->addChild(node);
+    EXPECT_EQ(play("expect-no-widget dialog_btn_no\n"), hosts::ScriptRunner::Outcome::FAILED);
+    EXPECT_NE(reportText().find("a visible node named dialog_btn_no is in the running scene"), std::string::npos)
+        << reportText();
+    node->setVisible(false);
+    EXPECT_EQ(play("expect-no-widget dialog_btn_no\n"), hosts::ScriptRunner::Outcome::COMPLETED) << reportText();
 }
 
 TEST_F(ScriptRunnerTest, AfterTheGameEndsOnlyChecksRun) {

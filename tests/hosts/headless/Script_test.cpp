@@ -26,14 +26,14 @@ TEST(Script, HelloWorldParsesCommandsWithTheirLines) {
 TEST(Script, AcceptsEveryCommand) {
     const char* text =
         "wait 0\nwait-screen HomeLayer\nwait-screen HomeLayer 3\nexpect-screen HomeLayer\ntap 1 2\n"
-        "tap-widget dialog_btn_yes\ndrag 1 2 3 4 0.5\ntouch-down 1 2 3\ntouch-move 1 2 3\ntouch-up 1 2 3\n"
+        "tap-widget dialog_btn_yes\nexpect-no-widget dialog_btn_no\ndrag 1 2 3 4 0.5\ntouch-down 1 2 3\ntouch-move 1 2 3\ntouch-up 1 2 3\n"
         "touch-cancel 1\ntilt -0.6 2\nback\nbackground\nforeground\nshot a/b.png\nexpect-log x\n"
         "expect-no-log x\nexpect-file storage:quillaby/share/*.png\nexpect-file writable:myHead1.png\n"
         "album-pick p.png\ncamera-picture c.jpg\nquit\n";
     hosts::Script script;
     std::string error;
     ASSERT_TRUE(hosts::Script::parse(text, "t", script, error)) << error;
-    EXPECT_EQ(script.commands.size(), 23u);
+    EXPECT_EQ(script.commands.size(), 24u);
 }
 
 TEST(Script, RefusesBadLinesNamingTheLine) {
