@@ -72,6 +72,23 @@ struct Headless {
     }
 };
 
+// A 640 × 960 design on a 640 × 960 frame.
+void useScreenView(Director* d) {
+    GLView* view = GLView::create("bench");
+    view->setFrameSize(640.0f, 960.0f);
+    view->setDesignResolutionSize(640.0f, 960.0f, ResolutionPolicy::NO_BORDER);
+    d->setOpenGLView(view);
+}
+
+// A scene whose only child is an opaque 640 × 960 background.
+Scene* sceneWithBackground() {
+    Scene* scene = Scene::create();
+    Sprite* background = Sprite::createWithTexture(artTexture(640, 960, false, 1));
+    background->setPosition(320.0f, 480.0f);
+    scene->addChild(background);
+    return scene;
+}
+
 void BM_FullFrame(benchmark::State& state) {
     Headless gl(640, 960);
     if (!gl.renderer) {
@@ -79,15 +96,9 @@ void BM_FullFrame(benchmark::State& state) {
         return;
     }
     Director* d = Director::getInstance();
-    GLView* view = GLView::create("bench");
-    view->setFrameSize(640.0f, 960.0f);
-    view->setDesignResolutionSize(640.0f, 960.0f, ResolutionPolicy::NO_BORDER);
-    d->setOpenGLView(view);
+    useScreenView(d);
 
-    Scene* scene = Scene::create();
-    Sprite* background = Sprite::createWithTexture(artTexture(640, 960, false, 1));
-    background->setPosition(320.0f, 480.0f);
-    scene->addChild(background);
+    Scene* scene = sceneWithBackground();
     Texture2D* kinds[4] = {artTexture(32, 32, true, 2), artTexture(64, 48, true, 3), artTexture(128, 128, true, 4),
                            artTexture(200, 160, true, 5)};
     std::vector<Sprite*> moving;
@@ -153,14 +164,8 @@ void BM_BackgroundFrame(benchmark::State& state) {
         return;
     }
     Director* d = Director::getInstance();
-    GLView* view = GLView::create("bench");
-    view->setFrameSize(640.0f, 960.0f);
-    view->setDesignResolutionSize(640.0f, 960.0f, ResolutionPolicy::NO_BORDER);
-    d->setOpenGLView(view);
-    Scene* scene = Scene::create();
-    Sprite* background = Sprite::createWithTexture(artTexture(640, 960, false, 1));
-    background->setPosition(320.0f, 480.0f);
-    scene->addChild(background);
+    useScreenView(d);
+    Scene* scene = sceneWithBackground();
     d->runWithScene(scene);
     d->mainLoop(1.0f / 60.0f);
     gl.renderer->finish();
