@@ -193,6 +193,36 @@ void GameLayer::hideKnifeLayer() {
 
 void GameLayer::touchKnifeEnd(EventSprite*, int, Touch*) { hideKnifeLayer(); }
 
+void GameLayer::celebrateFromTheRight() {
+    const int index = static_cast<int>(lrand48() % 2) + 1;
+    engine::log("index ==%d", index);
+    const Vec2 centre = RWVisibleRect::getCenterOfScene();
+    if (KZ_Model* first = characters[index]) {
+        first->showEndWithHappy(centre + Vec2(140.0f, 50.0f), 0.5f, ActionHelper::kShowRight);
+        first->setScale(0.6f);
+        first->setVisible(true);
+    }
+    const int index2 = index % 2 + 1;
+    engine::log("index2 ==%d", index2);
+    KZ_Model* second = characters[index2];
+    if (second) second->showEndWithHappy(centre + Vec2(210.0f, 80.0f), 0.7f, ActionHelper::kShowRight);
+    if (characters[0]) characters[0]->playPround();
+    if (second) {
+        second->setScale(0.6f);
+        second->setVisible(true);
+    }
+    Director::getInstance()->getEventDispatcher()->setEnabled(true);
+    if (uiRoot) {
+        if (ui::Widget* next = ui::Helper::seekWidgetByName(uiRoot, kNextButtonName)) next->setVisible(true);
+    }
+    if (ParticleSystem* happy = ParticleSystem::create("particle/happy.plist")) {
+        happy->setAutoRemoveOnFinish(true);
+        RWVisibleRect::setPosition(happy, 320.0f, -130.0f, false, true, false, false);
+        addChild(happy, 20);
+    }
+    SoundPlayer::getInstance()->playEffect("sound/win.mp3");
+}
+
 void GameLayer::endAllStep() {
     const int index = static_cast<int>(lrand48() % 2) + 1;
     engine::log("index ==%d", index);

@@ -54,6 +54,11 @@ public:
     const engine::Vec2& getMainCharacterPos() const { return mainCharacterPos; }
 
 protected:
+    /// The mixing and paper-cup screens' own celebration: both side characters
+    /// jump in from the right, the main one is proud, input comes back, next
+    /// shows, "particle/happy.plist" rises from the bottom and "sound/win.mp3" plays.
+    void celebrateFromTheRight();
+
     KZ_Model* characters[3] = {nullptr, nullptr, nullptr};
     EventLayer* toolChooser = nullptr;
     ScaleButton* toolButton = nullptr;
