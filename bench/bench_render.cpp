@@ -89,6 +89,22 @@ Scene* sceneWithBackground() {
     return scene;
 }
 
+// Runs `scene`, draws one frame, then times the state's frames (each finished);
+// sets the CPU counter of all threads and returns the wall time per frame.
+double timeFrames(benchmark::State& state, Director* d, Renderer* renderer, Scene* scene) {
+    d->runWithScene(scene);
+    d->mainLoop(1.0f / 60.0f);
+    renderer->finish();
+    ProcessTime start;
+    for (auto _ : state) {
+        d->mainLoop(1.0f / 60.0f);
+        renderer->finish();
+    }
+    double frames = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["process_cpu_ms_per_frame"] = start.cpuMsSince() / frames;
+    return start.wallMsSince() / frames;
+}
+
 void BM_FullFrame(benchmark::State& state) {
     Headless gl(640, 960);
     if (!gl.renderer) {
@@ -135,18 +151,7 @@ void BM_FullFrame(benchmark::State& state) {
             for (size_t i = 0; i < moving.size(); ++i) moving[i]->setRotation(moving[i]->getRotation() + 90.0f * dt);
         },
         0.0f, "spin");
-    d->runWithScene(scene);
-    d->mainLoop(1.0f / 60.0f);
-    gl.renderer->finish();
-
-    ProcessTime start;
-    for (auto _ : state) {
-        d->mainLoop(1.0f / 60.0f);
-        gl.renderer->finish();
-    }
-    double frames = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
-    double ms = start.wallMsSince() / frames;
-    state.counters["process_cpu_ms_per_frame"] = start.cpuMsSince() / frames;
+    double ms = timeFrames(state, d, gl.renderer.get(), scene);
     const Renderer::Stats& stats = gl.renderer->getLastFrameStats();
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["ms_per_frame"] = ms;
@@ -165,18 +170,7 @@ void BM_BackgroundFrame(benchmark::State& state) {
     }
     Director* d = Director::getInstance();
     useScreenView(d);
-    Scene* scene = sceneWithBackground();
-    d->runWithScene(scene);
-    d->mainLoop(1.0f / 60.0f);
-    gl.renderer->finish();
-    ProcessTime start;
-    for (auto _ : state) {
-        d->mainLoop(1.0f / 60.0f);
-        gl.renderer->finish();
-    }
-    double frames = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
-    state.counters["ms_per_frame"] = start.wallMsSince() / frames;
-    state.counters["process_cpu_ms_per_frame"] = start.cpuMsSince() / frames;
+    state.counters["ms_per_frame"] = timeFrames(state, d, gl.renderer.get(), sceneWithBackground());
 }
 BENCHMARK(BM_BackgroundFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
