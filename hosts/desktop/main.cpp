@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "hosts/common/Allocator.h"
 #include "hosts/common/HostLog.h"
 #include "hosts/common/HostOptions.h"
 #include "hosts/desktop/DesktopHost.h"
@@ -17,6 +18,7 @@ int usageError(const std::string& why) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    hosts::keepLargeBlocksOutOfTheHeap();
     if (hosts::wantsHelp(argc - 1, argv + 1)) {
         std::printf("%s", hosts::hostUsage(hosts::HostKind::DESKTOP).c_str());
         return 0;

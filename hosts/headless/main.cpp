@@ -7,6 +7,7 @@
 #include "engine/core/Director.h"
 #include "engine/render/HeadlessGLContext.h"
 #include "engine/render/Renderer.h"
+#include "hosts/common/Allocator.h"
 #include "hosts/common/HostLog.h"
 #include "hosts/common/HostOptions.h"
 #include "hosts/common/HostSession.h"
@@ -27,6 +28,7 @@ int usageError(const std::string& why) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    hosts::keepLargeBlocksOutOfTheHeap();
     if (hosts::wantsHelp(argc - 1, argv + 1)) {
         std::printf("%s", hosts::hostUsage(hosts::HostKind::HEADLESS).c_str());
         return kExitPassed;

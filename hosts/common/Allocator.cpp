@@ -1,0 +1,24 @@
+#include "hosts/common/Allocator.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace hosts {
+
+namespace {
+
+// Blocks from this size up are mapped on their own: a 256 × 128 RGBA picture
+// and anything bigger.
+constexpr int kLargeBlockBytes = 128 * 1024;
+
+}  // namespace
+
+void keepLargeBlocksOutOfTheHeap() {
+#if defined(__GLIBC__)
+    // Setting the threshold also stops the library from moving it.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
+}
+
+}  // namespace hosts
