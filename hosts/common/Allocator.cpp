@@ -1,6 +1,6 @@
 #include "hosts/common/Allocator.h"
 
-#if defined(__GLIBC__)
+#if __has_include(<malloc.h>)
 #include <malloc.h>
 #endif
 
@@ -15,7 +15,7 @@ constexpr int kLargeBlockBytes = 128 * 1024;
 }  // namespace
 
 void keepLargeBlocksOutOfTheHeap() {
-#if defined(__GLIBC__)
+#if defined(M_MMAP_THRESHOLD)
     // Setting the threshold also stops the library from moving it.
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
 #endif
