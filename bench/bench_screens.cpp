@@ -218,6 +218,38 @@ void biteCheck(benchmark::State& state, bool first) {
     state.counters["bites"] = double(eat->getBiteCount());
 }
 
+// A frame of the eating screen once `bites` bites are out of it, spread as a
+// child rubs the cupcake row by row: every bite stays in the stencil the
+// cupcake is drawn through, so this is the screen's frame at its busiest.
+void bitten(benchmark::State& state, int bites) {
+    Harness h;
+    if (!h.ok()) {
+        state.SkipWithError("no headless GL context");
+        return;
+    }
+    h.show(MyGameScene::create(EateLayer::create()));
+    h.frames(180);
+    EatSprite* eat = findEatSprite(engine::Director::getInstance()->getRunningScene());
+    if (!eat) {
+        state.SkipWithError("no EatSprite on the eating screen");
+        return;
+    }
+    const engine::Rect bounds = eat->getPicturesBounds();
+    const float area = bounds.size.width * bounds.size.height;
+    const float step = std::max(2.0f, std::sqrt(area / float(bites)));
+    for (float y = bounds.getMinY(); y <= bounds.getMaxY() && int(eat->getBiteCount()) < bites; y += step) {
+        for (float x = bounds.getMinX(); x <= bounds.getMaxX() && int(eat->getBiteCount()) < bites; x += step) {
+            eat->biteAt(eat->convertToWorldSpace(engine::Vec2(x, y)));
+        }
+    }
+    h.frames(1);
+    ProcessTime start;
+    for (auto _ : state) h.frames(1);
+    double frames = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["process_cpu_ms_per_frame"] = start.cpuMsSince() / frames;
+    state.counters["bites"] = double(eat->getBiteCount());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -239,6 +271,12 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BiteCheck/EateLayer/later", [](benchmark::State& st) { biteCheck(st, false); })
         ->Unit(benchmark::kMillisecond);
+    for (int bites : {170, 1000, 3000}) {
+        benchmark::RegisterBenchmark(("Frame/EateLayer/bitten/" + std::to_string(bites)).c_str(),
+                                     [bites](benchmark::State& st) { bitten(st, bites); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

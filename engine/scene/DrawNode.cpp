@@ -77,10 +77,32 @@ DrawNode::DrawNode() = default;
 
 bool DrawNode::init() { return Node::init(); }
 
+uint16_t DrawNode::beginShape(size_t vertexCount) {
+    if (chunks.empty() || chunks.back().cornerCount + vertexCount > Renderer::kMaxBatchVertices) {
+        Chunk chunk;
+        chunk.firstCorner = corners.size();
+        chunk.firstIndex = indices.size();
+        chunks.push_back(chunk);
+    }
+    return uint16_t(chunks.back().cornerCount);
+}
+
+void DrawNode::addCorner(Vec2 position, const Color4F& color) {
+    corners.push_back({position, color});
+    ++chunks.back().cornerCount;
+}
+
+void DrawNode::addIndex(uint16_t index) {
+    indices.push_back(index);
+    ++chunks.back().indexCount;
+}
+
 void DrawNode::addTriangle(Vec2 a, Vec2 b, Vec2 c, const Color4F& color) {
-    corners.push_back({a, color});
-    corners.push_back({b, color});
-    corners.push_back({c, color});
+    const uint16_t first = beginShape(3);
+    addCorner(a, color);
+    addCorner(b, color);
+    addCorner(c, color);
+    for (uint16_t k = 0; k < 3; ++k) addIndex(uint16_t(first + k));
 }
 
 void DrawNode::drawPolygon(const Vec2* points, int count, const Color4F& fill, float borderWidth,
@@ -109,12 +131,16 @@ void DrawNode::drawSolidRect(const Vec2& origin, const Vec2& destination, const 
 void DrawNode::drawDot(const Vec2& center, float radius, const Color4F& color) {
     if (radius <= 0.0f) return;
     const int segments = std::clamp(int(radius * 0.75f), 12, 64);
-    Vec2 prev = center + Vec2{radius, 0.0f};
+    // A fan: the centre, then the rim from angle 0 round to a full turn.
+    const uint16_t first = beginShape(size_t(segments) + 2);
+    addCorner(center, color);
+    addCorner(center + Vec2{radius, 0.0f}, color);
     for (int i = 1; i <= segments; ++i) {
         float t = 6.2831853f * float(i) / float(segments);
-        Vec2 next = center + Vec2{radius * std::cos(t), radius * std::sin(t)};
-        addTriangle(center, prev, next, color);
-        prev = next;
+        addCorner(center + Vec2{radius * std::cos(t), radius * std::sin(t)}, color);
+        addIndex(first);
+        addIndex(uint16_t(first + i));
+        addIndex(uint16_t(first + i + 1));
     }
 }
 
@@ -130,29 +156,40 @@ void DrawNode::drawSegment(const Vec2& from, const Vec2& to, float width, const 
     addTriangle(a - n, b + n, a + n, color);
 }
 
-void DrawNode::clear() { corners.clear(); }
+void DrawNode::clear() {
+    corners.clear();
+    indices.clear();
+    chunks.clear();
+    drawnCount = 0;
+}
 
 void DrawNode::draw(Renderer* renderer, const AffineTransform& nodeToWorld) {
     if (!renderer || corners.empty()) return;
-    float opacity = getDisplayedOpacity() / 255.0f;
+    const float opacity = getDisplayedOpacity() / 255.0f;
     const Color3B& tint = getDisplayedColor();
-    // Drawn in chunks that fit one batch (multiples of three vertices).
-    const size_t chunk = Renderer::kMaxBatchVertices / 3 * 3;
-    for (size_t start = 0; start < corners.size(); start += chunk) {
-        size_t n = std::min(chunk, corners.size() - start);
-        scratch.resize(n);
-        scratchIndices.resize(n);
-        for (size_t i = 0; i < n; ++i) {
-            const Corner& c = corners[start + i];
-            float a = c.color.a * opacity;
-            auto channel = [&](float v, uint8_t t) { return uint8_t(std::lround(std::clamp(v * a * t / 255.0f, 0.0f, 1.0f) * 255.0f)); };
-            scratch[i].position = nodeToWorld.apply(c.position);
-            scratch[i].color = Color4B(channel(c.color.r, tint.r), channel(c.color.g, tint.g), channel(c.color.b, tint.b),
-                                       uint8_t(std::lround(std::clamp(a, 0.0f, 1.0f) * 255.0f)));
-            scratch[i].texCoord = Vec2{};
-            scratchIndices[i] = uint16_t(i);
-        }
-        renderer->drawTriangles(nullptr, scratch.data(), n, scratchIndices.data(), n, blendFunc);
+    const AffineTransform& m = nodeToWorld;
+    const AffineTransform& k = drawnTransform;
+    if (m.a != k.a || m.b != k.b || m.c != k.c || m.d != k.d || m.tx != k.tx || m.ty != k.ty ||
+        opacity != drawnOpacity || !(tint == drawnTint) || drawnCount > corners.size()) {
+        drawnCount = 0;
+        drawnTransform = nodeToWorld;
+        drawnOpacity = opacity;
+        drawnTint = tint;
+    }
+    drawn.resize(corners.size());
+    for (size_t i = drawnCount; i < corners.size(); ++i) {
+        const Corner& c = corners[i];
+        float a = c.color.a * opacity;
+        auto channel = [&](float v, uint8_t t) { return uint8_t(std::lround(std::clamp(v * a * t / 255.0f, 0.0f, 1.0f) * 255.0f)); };
+        drawn[i].position = nodeToWorld.apply(c.position);
+        drawn[i].color = Color4B(channel(c.color.r, tint.r), channel(c.color.g, tint.g), channel(c.color.b, tint.b),
+                                 uint8_t(std::lround(std::clamp(a, 0.0f, 1.0f) * 255.0f)));
+        drawn[i].texCoord = Vec2{};
+    }
+    drawnCount = corners.size();
+    for (const Chunk& chunk : chunks) {
+        renderer->drawTriangles(nullptr, drawn.data() + chunk.firstCorner, chunk.cornerCount,
+                                indices.data() + chunk.firstIndex, chunk.indexCount, blendFunc);
     }
 }
 

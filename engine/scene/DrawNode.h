@@ -41,15 +41,35 @@ protected:
 
 private:
     void addTriangle(Vec2 a, Vec2 b, Vec2 c, const Color4F& color);
+    /// Starts a shape of `vertexCount` corners: returns the chunk-local index of
+    /// its first corner, opening a new chunk when this one would overflow a batch.
+    uint16_t beginShape(size_t vertexCount);
+    void addCorner(Vec2 position, const Color4F& color);
+    void addIndex(uint16_t index);
 
-    // Node-space triangles with straight colours; transformed at draw time.
+    // Node-space corners with straight colours; transformed at draw time.
     struct Corner {
         Vec2 position;
         Color4F color;
     };
+    // A run of corners and triangles that fits one batch; its indices count
+    // from its own first corner.
+    struct Chunk {
+        size_t firstCorner = 0;
+        size_t cornerCount = 0;
+        size_t firstIndex = 0;
+        size_t indexCount = 0;
+    };
     std::vector<Corner> corners;
-    std::vector<TexturedVertex> scratch;
-    std::vector<uint16_t> scratchIndices;
+    std::vector<uint16_t> indices;
+    std::vector<Chunk> chunks;
+    // The corners as last drawn. Shapes only ever get added, so while the
+    // transform, opacity and colour hold, a frame converts only the new ones.
+    std::vector<TexturedVertex> drawn;
+    size_t drawnCount = 0;
+    AffineTransform drawnTransform;
+    float drawnOpacity = -1.0f;
+    Color3B drawnTint;
     BlendFunc blendFunc = BlendFunc::ALPHA_PREMULTIPLIED;
 };
 

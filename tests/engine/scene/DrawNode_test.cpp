@@ -59,4 +59,34 @@ TEST_F(DrawNodeTest, OpacityFadesAndClearForgets) {
     EXPECT_EQ(renderNodePixels(node, 4, 4).countOpaque(), 0);
 }
 
+// The node keeps its corners as last drawn: whatever changes between frames
+// (where it stands, a shape added, its colour) must still show.
+TEST_F(DrawNodeTest, EachFrameShowsTheNodeAsItIsNow) {
+    // Pixels count rows from the top; the node's y goes up.
+    DrawNode* node = DrawNode::create();
+    node->drawSolidRect(Vec2{0.0f, 0.0f}, Vec2{4.0f, 4.0f}, kRedF);
+    EXPECT_EQ(renderNodePixels(node, 8, 8).at(1, 6), Color4B(255, 0, 0, 255));
+    node->setPosition(4.0f, 0.0f);
+    Pixels moved = renderNodePixels(node, 8, 8);
+    EXPECT_EQ(moved.at(1, 6).a, 0);
+    EXPECT_EQ(moved.at(5, 6), Color4B(255, 0, 0, 255));
+    node->drawDot(Vec2{-2.0f, 6.0f}, 1.5f, kBlueF);
+    Pixels dotted = renderNodePixels(node, 8, 8);
+    EXPECT_EQ(dotted.at(2, 1), Color4B(0, 0, 255, 255));
+    EXPECT_EQ(dotted.at(5, 6), Color4B(255, 0, 0, 255));
+    node->setColor(Color3B(0, 0, 0));
+    EXPECT_EQ(renderNodePixels(node, 8, 8).at(5, 6), Color4B(0, 0, 0, 255));
+}
+
+// More dots than one batch holds: every one of them is drawn.
+TEST_F(DrawNodeTest, DotsBeyondOneBatchAllShow) {
+    DrawNode* node = DrawNode::create();
+    constexpr int kSide = 48;  // 2304 dots of 34 corners: two batches
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) node->drawDot(Vec2{x + 0.5f, y + 0.5f}, 0.45f, kRedF);
+    }
+    Pixels px = renderNodePixels(node, kSide, kSide);
+    EXPECT_EQ(px.countOpaque(), kSide * kSide);
+}
+
 }  // namespace
