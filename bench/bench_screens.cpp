@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -210,6 +212,7 @@ void biteCheck(benchmark::State& state, bool first) {
                     eat->biteAt(eat->convertToWorldSpace(engine::Vec2(x, y)));
                 }
             }
+            h.gl->renderer()->finish();  // the bites are drawn by the frames they came in
             state.ResumeTiming();
         }
         fraction = eat->getEatenFraction();

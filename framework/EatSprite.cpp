@@ -27,14 +27,19 @@ constexpr uint8_t kOpaqueAlpha = 128;
 
 EatSprite* EatSprite::create() { return createInit<EatSprite>(); }
 
-EatSprite::~EatSprite() { safeRelease(listener); }
+EatSprite::~EatSprite() {
+    safeRelease(listener);
+    safeRelease(brush);
+}
 
 bool EatSprite::init() {
     if (!Node::init()) return false;
-    biteStencil = DrawNode::create();
-    clipper = ClippingNode::create(biteStencil);
-    if (!biteStencil || !clipper) return false;
+    brush = DrawNode::create();
+    clipper = ClippingNode::create(nullptr);  // no stencil until the first bite: all of it shows
+    if (!brush || !clipper) return false;
+    brush->retain();
     clipper->setInverted(true);
+    clipper->setAlphaThreshold(0.5f);
     addChild(clipper);
     pictures = Node::create();
     clipper->addChild(pictures);
@@ -67,7 +72,8 @@ void EatSprite::addSprite(Sprite* sprite) {
 
 void EatSprite::reset() {
     bites.clear();
-    biteStencil->clear();
+    clipper->setStencil(nullptr);
+    biteMask = nullptr;
     tooManyLogged = false;
     measured = false;
     firstCheckDone = false;
@@ -110,9 +116,65 @@ bool EatSprite::biteAt(const Vec2& worldPoint) {
         return false;
     }
     bites.push_back(centre);
-    biteStencil->drawDot(centre, kBiteRadius, Color4F(1.0f, 1.0f, 1.0f, 1.0f));
+    paintBite(centre);
     if (measured) markBite(centre);
     return true;
+}
+
+void EatSprite::paintBite(const Vec2& centre) {
+    // Without a renderer nothing is drawn; the bites are kept for the count.
+    Renderer* renderer = Director::getInstance()->getRenderer();
+    if (!renderer || !renderer->getContext()) return;
+    const bool inside = centre.x - kBiteRadius >= maskRect.getMinX() && centre.x + kBiteRadius <= maskRect.getMaxX() &&
+                        centre.y - kBiteRadius >= maskRect.getMinY() && centre.y + kBiteRadius <= maskRect.getMaxY();
+    if (!biteMask || !inside) {
+        rebuildMask();
+        return;
+    }
+    brush->clear();
+    brush->drawDot(centre, kBiteRadius, Color4F(1.0f, 1.0f, 1.0f, 1.0f));
+    biteMask->begin();
+    brush->visit();
+    biteMask->end();
+}
+
+void EatSprite::rebuildMask() {
+    // The pictures and a bite's reach around them, and every bite made so far.
+    const Rect bounds = getPicturesBounds();
+    const float reach = 2.0f * kBiteRadius;
+    float minX = bounds.getMinX() - reach, minY = bounds.getMinY() - reach;
+    float maxX = bounds.getMaxX() + reach, maxY = bounds.getMaxY() + reach;
+    for (const Vec2& b : bites) {
+        minX = std::min(minX, b.x - kBiteRadius);
+        minY = std::min(minY, b.y - kBiteRadius);
+        maxX = std::max(maxX, b.x + kBiteRadius);
+        maxY = std::max(maxY, b.y + kBiteRadius);
+    }
+    minX = std::floor(minX);
+    minY = std::floor(minY);
+    maxX = std::ceil(maxX);
+    maxY = std::ceil(maxY);
+    const float width = maxX - minX;
+    const float height = maxY - minY;
+    maskScale = std::min(1.0f, kMaxMeasureSide / std::max(width, height));
+    RenderTexture* mask = RenderTexture::create(std::max(1, int(std::ceil(width * maskScale))),
+                                                std::max(1, int(std::ceil(height * maskScale))));
+    if (!mask) return;
+    maskRect = Rect(minX, minY, width, height);
+    mask->setAnchorPoint(Vec2::ZERO);
+    mask->setPosition(minX, minY);
+    mask->setScale(1.0f / maskScale);
+    clipper->setStencil(mask);
+    biteMask = mask;
+
+    brush->clear();
+    for (const Vec2& b : bites) brush->drawDot(b, kBiteRadius, Color4F(1.0f, 1.0f, 1.0f, 1.0f));
+    brush->setScale(maskScale);
+    brush->setPosition(Vec2(minX, minY) * -maskScale);
+    biteMask->beginWithClear(0.0f, 0.0f, 0.0f, 0.0f);
+    brush->visit();
+    biteMask->end();
+    brush->clear();
 }
 
 void EatSprite::markBite(const Vec2& centre) {

@@ -11,12 +11,16 @@ namespace engine {
 class ClippingNode;
 class DrawNode;
 class EventListenerTouchOneByOne;
+class RenderTexture;
 class Sprite;
 }  // namespace engine
 
 /// A picture that is eaten bite by bite. Its pictures are drawn through a
 /// clipping node whose inverted stencil is the bites (discs), so every bitten
-/// part disappears on screen. Every touch that begins on the pictures' bounds,
+/// part disappears on screen. The discs are painted once each into a mask
+/// (a render texture over the pictures and a bite's reach around them) that
+/// is the stencil, so a frame costs the same after three thousand bites as
+/// after one. Every touch that begins on the pictures' bounds,
 /// and every move step of it, bites a disc of kBiteRadius design points (the
 /// touch is swallowed). Every kCheckInterval seconds while on stage it reports
 /// the eaten fraction to `callback`: the opaque cells of a coarse grid
@@ -73,9 +77,18 @@ private:
     bool measureWithRenderer();
     void measureWithRectangles();
     void markBite(const engine::Vec2& centre);
+    /// Paints the bite at `centre` into the mask, making the mask first (with
+    /// every earlier bite) when there is none or the bite reaches past it.
+    void paintBite(const engine::Vec2& centre);
+    void rebuildMask();
 
     engine::ClippingNode* clipper = nullptr;
-    engine::DrawNode* biteStencil = nullptr;
+    // The mask of the bites, the clipper's stencil once there is a bite; it
+    // covers `maskRect` (node space, whole points).
+    engine::RenderTexture* biteMask = nullptr;
+    engine::Rect maskRect;
+    float maskScale = 1.0f;  // texels per point, below 1 only for huge pictures
+    engine::DrawNode* brush = nullptr;  // retained; the discs being painted
     engine::Node* pictures = nullptr;
     engine::EventListenerTouchOneByOne* listener = nullptr;  // retained
 

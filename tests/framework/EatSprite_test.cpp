@@ -271,4 +271,28 @@ TEST_F(EatSpritePixelsTest, TheSceneShowsWhatIsBehindThroughTheBites) {
     EXPECT_EQ(kept.b, 60);
 }
 
+// A picture added after the first bites widens the whole: a bite on it, far
+// from the first ones, shows together with them.
+TEST_F(EatSpritePixelsTest, BitesOnAPictureAddedLaterShowWithTheEarlierOnes) {
+    EatSprite* eat = EatSprite::create();
+    Sprite* first = solidPicture(200, 200);
+    first->setAnchorPoint(Vec2::ZERO);
+    eat->addSprite(first);
+    eat->biteAt({60.0f, 100.0f});
+    Sprite* second = solidPicture(200, 200);
+    second->setAnchorPoint(Vec2::ZERO);
+    second->setPosition(400.0f, 0.0f);
+    eat->addSprite(second);
+    eat->biteAt({540.0f, 100.0f});
+
+    const auto px = renderNodePixels(eat, 600, 200);
+    ASSERT_FALSE(px.empty());
+    EXPECT_EQ(px.at(60, 100).a, 0) << "the first bite";
+    EXPECT_EQ(px.at(540, 100).a, 0) << "the bite on the later picture";
+    EXPECT_EQ(px.at(150, 100).a, 255);
+    EXPECT_EQ(px.at(450, 100).a, 255);
+    const float disc = kPi * EatSprite::kBiteRadius * EatSprite::kBiteRadius;
+    EXPECT_NEAR(float(2 * 200 * 200 - px.countOpaque()), 2.0f * disc, 2.0f * disc * 0.05f);
+}
+
 }  // namespace
