@@ -7,10 +7,10 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <functional>
-#include <memory>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +25,7 @@
 #include "game/data/PageData.h"
 #include "game/data/addCupPanData.h"
 #include "game/decoration/DecorationLayer1.h"
+#include "game/decoration/FillMaterialModel.h"
 #include "game/eating/AnimaLayer.h"
 #include "game/eating/EateLayer.h"
 #include "game/flow/BaseScene.h"
@@ -253,6 +254,45 @@ void bitten(benchmark::State& state, int bites) {
     state.counters["bites"] = double(eat->getBiteCount());
 }
 
+// The decoration screen with 30 pieces on the cupcake, turned and scaled,
+// each with its frame showing (as just placed): the screen at its busiest.
+void decorated(benchmark::State& state) {
+    Harness h;
+    if (!h.ok()) {
+        state.SkipWithError("no headless GL context");
+        return;
+    }
+    DecorationLayer1* layer = DecorationLayer1::create();
+    h.show(BaseScene::create(layer));
+    h.frames(180);
+    static const char* const kPieces[] = {"PNG/decoration/fruit/fruit_1.png", "PNG/decoration/fruit/fruit_2.png",
+                                          "PNG/decoration/candy/candy_1.png", "PNG/decoration/candy/candy_3.png",
+                                          "PNG/decoration/topper/topper_1.png"};
+    std::vector<FillMaterialModel*> pieces;
+    for (int i = 0; i < 30; ++i) {
+        FillMaterialModel* piece = FillMaterialModel::create(kPieces[i % 5]);
+        if (!piece) continue;
+        piece->setPosition(200.0f + float((i * 37) % 240), 420.0f + float((i * 53) % 300));
+        piece->setRotation(float(i * 29 % 360));
+        piece->setScale(0.7f + float(i % 4) * 0.2f);
+        layer->getPieceLayer()->addChild(piece);
+        pieces.push_back(piece);
+    }
+    if (pieces.size() < 30) {
+        state.SkipWithError("decoration pictures missing");
+        return;
+    }
+    h.frames(1);
+    ProcessTime start;
+    for (auto _ : state) {
+        for (FillMaterialModel* piece : pieces) piece->showBox();
+        h.frames(1);
+    }
+    double frames = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["process_cpu_ms_per_frame"] = start.cpuMsSince() / frames;
+    state.counters["draw_calls"] = h.gl->renderer()->getLastFrameStats().drawCalls;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -280,6 +320,9 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
     }
+    benchmark::RegisterBenchmark("Frame/DecorationLayer1/pieces/30", decorated)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
