@@ -158,6 +158,18 @@ void build(benchmark::State& state, const Screen& screen, bool cold) {
     state.counters["kept_kb_per_build"] = (residentKb() - residentBefore) / builds;
 }
 
+// Times the state's frames, each finished, with `beforeEach` run ahead of
+// every one; sets the CPU counter of all threads.
+void timeFrames(benchmark::State& state, Harness& h, const std::function<void()>& beforeEach = {}) {
+    ProcessTime start;
+    for (auto _ : state) {
+        if (beforeEach) beforeEach();
+        h.frames(1);
+    }
+    double frames = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["process_cpu_ms_per_frame"] = start.cpuMsSince() / frames;
+}
+
 void settled(benchmark::State& state, const Screen& screen) {
     Harness h;
     if (!h.ok()) {
@@ -166,10 +178,7 @@ void settled(benchmark::State& state, const Screen& screen) {
     }
     h.show(screen.make());
     h.frames(180);  // its entrance is over
-    ProcessTime start;
-    for (auto _ : state) h.frames(1);
-    double frames = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
-    state.counters["process_cpu_ms_per_frame"] = start.cpuMsSince() / frames;
+    timeFrames(state, h);
     state.counters["draw_calls"] = h.gl->renderer()->getLastFrameStats().drawCalls;
 }
 
@@ -247,10 +256,7 @@ void bitten(benchmark::State& state, int bites) {
         }
     }
     h.frames(1);
-    ProcessTime start;
-    for (auto _ : state) h.frames(1);
-    double frames = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
-    state.counters["process_cpu_ms_per_frame"] = start.cpuMsSince() / frames;
+    timeFrames(state, h);
     state.counters["bites"] = double(eat->getBiteCount());
 }
 
@@ -283,13 +289,9 @@ void decorated(benchmark::State& state) {
         return;
     }
     h.frames(1);
-    ProcessTime start;
-    for (auto _ : state) {
+    timeFrames(state, h, [&pieces] {
         for (FillMaterialModel* piece : pieces) piece->showBox();
-        h.frames(1);
-    }
-    double frames = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
-    state.counters["process_cpu_ms_per_frame"] = start.cpuMsSince() / frames;
+    });
     state.counters["draw_calls"] = h.gl->renderer()->getLastFrameStats().drawCalls;
 }
 
