@@ -64,6 +64,16 @@ void GameFixture::TearDown() {
     std::filesystem::remove_all(storage);
 }
 
+testing::AssertionResult GameFixture::registerCharacters(const std::vector<int>& numbers) {
+    for (int n : numbers) {
+        const std::string path = "npc" + std::to_string(n) + "/NewAnimation" + std::to_string(n) + ".ExportJson";
+        if (!engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(path)) {
+            return testing::AssertionFailure() << "no armature " << path;
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
 engine::Node* GameFixture::runningScreen() const {
     engine::Scene* scene = director()->getRunningScene();
     if (auto* transition = dynamic_cast<engine::TransitionScene*>(scene)) scene = transition->getInScene();

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tests/support/EngineFixture.h"
 
@@ -27,6 +30,9 @@ protected:
 
     /// The screen (first child) of the running scene; during a fade, of its incoming scene.
     engine::Node* runningScreen() const;
+    /// Registers the characters' armatures ("npcN/NewAnimationN.ExportJson"),
+    /// as the game's start-up does; fails naming the first that cannot be read.
+    static testing::AssertionResult registerCharacters(const std::vector<int>& numbers = {1, 2, 3});
     /// True when the recording audio backend saw `call` ("playEffect", …) with `path`.
     bool audioPlayed(const std::string& call, const std::string& path) const;
 

@@ -51,10 +51,7 @@ class AnimaLayerTest : public testing_support::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        for (int n = 1; n <= 3; ++n) {
-            const std::string path = "npc" + std::to_string(n) + "/NewAnimation" + std::to_string(n) + ".ExportJson";
-            ASSERT_TRUE(ArmatureDataManager::getInstance()->addArmatureFileInfo(path));
-        }
+        ASSERT_TRUE(registerCharacters());
         PageData::clear();
         AnimaLayer::isFirt = true;
         AnimaLayer::needShowCross = false;

@@ -8,7 +8,6 @@
 #include <vector>
 #include <string>
 
-#include "engine/armature/ArmatureDataManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingBackend.h"
 #include "engine/core/Director.h"
@@ -45,10 +44,7 @@ class EateLayerTest : public testing_support::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        for (int n = 1; n <= 3; ++n) {
-            const std::string path = "npc" + std::to_string(n) + "/NewAnimation" + std::to_string(n) + ".ExportJson";
-            ASSERT_TRUE(ArmatureDataManager::getInstance()->addArmatureFileInfo(path));
-        }
+        ASSERT_TRUE(registerCharacters());
         PageData::clear();
         AnimaLayer::needShowCross = false;
     }

@@ -11,7 +11,6 @@
 #include "android/Natives.h"
 #include "android/jni/JavaMethodRegistry.h"
 #include "android/jni/JniHelper.h"
-#include "engine/armature/ArmatureDataManager.h"
 #include "engine/armature/Bone.h"
 #include "engine/armature/Skin.h"
 #include "engine/core/Director.h"
@@ -70,10 +69,7 @@ protected:
         GameFixture::SetUp();
         gl = std::make_unique<testing_support::GLHarness>(640, 960);
         ASSERT_TRUE(gl->ok());
-        for (int n = 1; n <= 3; ++n) {
-            const std::string path = "npc" + std::to_string(n) + "/NewAnimation" + std::to_string(n) + ".ExportJson";
-            ASSERT_TRUE(ArmatureDataManager::getInstance()->addArmatureFileInfo(path));
-        }
+        ASSERT_TRUE(registerCharacters());
         GameData::setPeopleIndex({1, 2, 3});
         GameData::adjustSprite.clear();
         GameData::ajustPeopleIndex = 1;

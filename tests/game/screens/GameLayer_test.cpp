@@ -84,13 +84,7 @@ class GameLayerTest : public testing_support::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        registerCharacters({1, 2, 3});
-    }
-    static void registerCharacters(const std::vector<int>& numbers) {
-        for (int n : numbers) {
-            const std::string path = "npc" + std::to_string(n) + "/NewAnimation" + std::to_string(n) + ".ExportJson";
-            ASSERT_TRUE(ArmatureDataManager::getInstance()->addArmatureFileInfo(path));
-        }
+        ASSERT_TRUE(registerCharacters());
     }
     /// Shows the screen as the game does (first switch, no fade) and lets it enter.
     ProbeLayer* show(const ProbeLayer::Options& options = {}) {
@@ -188,7 +182,7 @@ TEST_F(GameLayerTest, CharactersWearTheHeadPicturesThatExist) {
 
 TEST_F(GameLayerTest, AMissingArmatureLeavesTheScreenWithoutThatCharacter) {
     ArmatureDataManager::destroyInstance();
-    registerCharacters({1, 3});
+    ASSERT_TRUE(registerCharacters({1, 3}));
     ProbeLayer* screen = show();
     ASSERT_NE(screen, nullptr);
     EXPECT_NE(screen->getCharacter(0), nullptr);

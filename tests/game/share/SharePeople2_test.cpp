@@ -6,7 +6,6 @@
 #include <memory>
 #include <set>
 
-#include "engine/armature/ArmatureDataManager.h"
 #include "engine/armature/Bone.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
@@ -28,11 +27,7 @@ class SharePeople2Test : public share_test::ShareFixture {
 protected:
     void SetUp() override {
         ShareFixture::SetUp();
-        for (int n = 1; n <= 3; ++n) {
-            const std::string path =
-                "npc" + std::to_string(n) + "/NewAnimation" + std::to_string(n) + ".ExportJson";
-            ASSERT_TRUE(ArmatureDataManager::getInstance()->addArmatureFileInfo(path));
-        }
+        ASSERT_TRUE(registerCharacters());
         showHost();
     }
     SharePeople2* open() {

@@ -12,7 +12,6 @@
 #include <string>
 
 #include "android/desktop/DesktopJavaSide.h"
-#include "engine/armature/ArmatureDataManager.h"
 #include "engine/core/GLView.h"
 #include "framework/RWVisibleRect.h"
 #include "engine/image/Image.h"
@@ -45,11 +44,7 @@ class ShareScreensTest : public share_test::ShareFixture, public ::testing::With
 protected:
     void SetUp() override {
         ShareFixture::SetUp();
-        for (int n = 1; n <= 3; ++n) {
-            const std::string path =
-                "npc" + std::to_string(n) + "/NewAnimation" + std::to_string(n) + ".ExportJson";
-            ASSERT_TRUE(ArmatureDataManager::getInstance()->addArmatureFileInfo(path));
-        }
+        ASSERT_TRUE(registerCharacters());
         showHost();
     }
     /// Opens the overlay as its screen does: the party's on the scene at z 200

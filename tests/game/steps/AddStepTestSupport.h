@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/armature/ArmatureDataManager.h"
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/math/Vec2.h"
@@ -25,10 +24,7 @@ class AddStepFixture : public testing_support::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        for (int n = 1; n <= 3; ++n) {
-            const std::string path = "npc" + std::to_string(n) + "/NewAnimation" + std::to_string(n) + ".ExportJson";
-            ASSERT_TRUE(engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(path));
-        }
+        ASSERT_TRUE(registerCharacters());
     }
     void TearDown() override {
         Flavor::destroyInstance();

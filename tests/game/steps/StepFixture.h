@@ -4,7 +4,6 @@
 #include <set>
 #include <string>
 
-#include "engine/armature/ArmatureDataManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingBackend.h"
 #include "engine/core/Director.h"
@@ -44,10 +43,7 @@ class StepFixture : public testing_support::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        for (int n = 1; n <= 3; ++n) {
-            const std::string path = "npc" + std::to_string(n) + "/NewAnimation" + std::to_string(n) + ".ExportJson";
-            ASSERT_TRUE(engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(path));
-        }
+        ASSERT_TRUE(registerCharacters());
         Flavor::destroyInstance();
         Flavor::getInstance()->setFlavor(0);
         PageData::clear();

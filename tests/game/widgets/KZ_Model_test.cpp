@@ -9,7 +9,6 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/armature/ArmatureAnimation.h"
-#include "engine/armature/ArmatureDataManager.h"
 #include "engine/armature/Bone.h"
 #include "engine/armature/Skin.h"
 #include "engine/core/Director.h"
@@ -31,10 +30,7 @@ class KZ_ModelTest : public testing_support::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        for (int n = 1; n <= 3; ++n) {
-            const std::string path = "npc" + std::to_string(n) + "/NewAnimation" + std::to_string(n) + ".ExportJson";
-            ASSERT_TRUE(ArmatureDataManager::getInstance()->addArmatureFileInfo(path));
-        }
+        ASSERT_TRUE(registerCharacters());
         Scene* scene = Scene::create();
         stage = Layer::create();
         scene->addChild(stage);
