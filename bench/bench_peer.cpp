@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchArt.h"
 #include "ProcessTime.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
@@ -45,24 +46,7 @@ struct Picture {
 };
 
 // The same art as bench_render's frame.
-Picture art(int w, int h, bool roundAlpha, unsigned seed) {
-    Picture p{w, h, std::vector<uint8_t>(size_t(w) * size_t(h) * 4)};
-    unsigned state = seed;
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            state = state * 1664525u + 1013904223u;
-            uint8_t* px = &p.rgba[(size_t(y) * size_t(w) + size_t(x)) * 4];
-            px[0] = uint8_t((x * 255) / std::max(1, w - 1));
-            px[1] = uint8_t((y * 255) / std::max(1, h - 1));
-            px[2] = uint8_t(128 + int((state >> 24) & 31) - 16);
-            float dx = (x + 0.5f) / w - 0.5f;
-            float dy = (y + 0.5f) / h - 0.5f;
-            float r = std::sqrt(dx * dx + dy * dy) * 2.0f;
-            px[3] = roundAlpha ? uint8_t(r < 0.9f ? 255 : r < 1.0f ? 255 * (1.0f - r) * 10.0f : 0) : 255;
-        }
-    }
-    return p;
-}
+Picture art(int w, int h, bool roundAlpha, unsigned seed) { return Picture{w, h, artPixels(w, h, roundAlpha, seed)}; }
 
 struct Placed {
     int kind;  // 0..3, or -1 for the background

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "BenchArt.h"
 #include "ProcessTime.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
@@ -25,27 +26,6 @@ using namespace engine;
 namespace {
 
 constexpr double kFrameBudgetMs = 1000.0 / 60.0;
-
-// Straight RGBA with soft gradients, some noise and round transparent edges,
-// so that the codecs see something like real art.
-std::vector<uint8_t> artPixels(int w, int h, bool roundAlpha, unsigned seed) {
-    std::vector<uint8_t> px(size_t(w) * size_t(h) * 4);
-    unsigned state = seed;
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            state = state * 1664525u + 1013904223u;
-            uint8_t* p = &px[(size_t(y) * size_t(w) + size_t(x)) * 4];
-            p[0] = uint8_t((x * 255) / std::max(1, w - 1));
-            p[1] = uint8_t((y * 255) / std::max(1, h - 1));
-            p[2] = uint8_t(128 + int((state >> 24) & 31) - 16);
-            float dx = (x + 0.5f) / w - 0.5f;
-            float dy = (y + 0.5f) / h - 0.5f;
-            float r = std::sqrt(dx * dx + dy * dy) * 2.0f;
-            p[3] = roundAlpha ? uint8_t(r < 0.9f ? 255 : r < 1.0f ? 255 * (1.0f - r) * 10.0f : 0) : 255;
-        }
-    }
-    return px;
-}
 
 Texture2D* artTexture(int w, int h, bool roundAlpha, unsigned seed) {
     std::vector<uint8_t> px = artPixels(w, h, roundAlpha, seed);
