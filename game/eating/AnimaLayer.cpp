@@ -23,15 +23,9 @@
 #include "framework/RWVisibleRect.h"
 #include "framework/SoundPlayer.h"
 #include "framework/TrellisHelper.h"
-#include "game/data/Category.h"
-#include "game/data/DecorationReader.h"
-#include "game/data/Flavor.h"
-#include "game/data/Flavor_key.h"
 #include "game/data/GameData.h"
 #include "game/data/PageData.h"
-#include "game/data/addCupPanData.h"
-#include "game/data/addIcePageData.h"
-#include "game/data/decorationPageData.h"
+#include "game/eating/DecoratedCupcake.h"
 #include "game/flow/BaseScene.h"
 #include "game/flow/GameControl.h"
 #include "game/flow/MyGameScene.h"
@@ -51,10 +45,6 @@ namespace {
 const char* const kBackground = "PNG/Kitchen/background.jpg";
 const char* const kLayout = "trellisUi/share.json";
 const char* const kShareButton = "public_btn_share";
-const char* const kCupFormat = "PNG/decoration/Paper cups/paper-cups_%d.png";
-const Vec2 kCakeOnCup(158.0f, 194.0f);
-// Where the cake sits without a cup: the same place for the 316 × 226 cup at (320, 460).
-constexpr float kCakeWithoutCupY = 460.0f - 113.0f + 194.0f;
 
 /// A character of the intro's cast, mirrored when `scaleX` is negative, still and hidden.
 KZ_Model* castMember(const char* name, float x, float scaleX) {
@@ -187,33 +177,7 @@ void AnimaLayer::showCake() {
     cupcake->setName(kCupcakeName);
     tableLayer->addChild(cupcake, 4);
 
-    char path[128];
-    std::snprintf(path, sizeof path, kCupFormat, addCupPanData::getCupIndex(3));
-    Vec2 cakeAt = RWVisibleRect::getRealPoint(320.0f, kCakeWithoutCupY);
-    if (Sprite* cup = TrellisHelper::spriteCreateWithNoCache(path)) {
-        RWVisibleRect::setPosition(cup, 320.0f, 460.0f);
-        cupcake->addChild(cup);
-        cakeAt = cup->convertToWorldSpace(kCakeOnCup);
-    }
-    if (Sprite* cake = Sprite::create(Flavor::getInstance()->getStringByTag(Flavor_key::decCake))) {
-        cake->setPosition(cakeAt);
-        cupcake->addChild(cake);
-    }
-    const int ice = addIcePageData::getIceIndex();
-    if (ice != -1) {
-        if (Sprite* cream = Sprite::create(DecorationReader::getInstance()->getDecPath(Category::categorty_cream, ice))) {
-            RWVisibleRect::setPosition(cream, 320.0f, 607.0f);
-            cupcake->addChild(cream);
-        }
-    }
-    for (FillMaterialModel* piece : decorationPageData::eats) {
-        Sprite* copy = Sprite::create(piece->getResourceName());
-        if (!copy) continue;
-        copy->setPosition(piece->getPosition());
-        copy->setScale(piece->getScaleX(), piece->getScaleY());
-        copy->setRotation(piece->getRotation());
-        cupcake->addChild(copy, piece->getLocalZOrder());
-    }
+    rebuildDecoratedCupcake(cupcake, [cupcake](Sprite* picture, int z) { cupcake->addChild(picture, z); });
 
     const Vec2 lowered = cupcake->getPosition() - Vec2(0.0f, 150.0f);
     cupcake->setPosition(lowered);

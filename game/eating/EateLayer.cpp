@@ -20,16 +20,10 @@
 #include "framework/MyDialog.h"
 #include "framework/RWVisibleRect.h"
 #include "framework/SoundPlayer.h"
-#include "framework/TrellisHelper.h"
-#include "game/data/Category.h"
-#include "game/data/DecorationReader.h"
-#include "game/data/Flavor.h"
-#include "game/data/Flavor_key.h"
-#include "game/data/addCupPanData.h"
-#include "game/data/addIcePageData.h"
 #include "game/data/decorationPageData.h"
 #include "game/decoration/DecorationLayer1.h"
 #include "game/eating/AnimaLayer.h"
+#include "game/eating/DecoratedCupcake.h"
 #include "game/flow/BaseScene.h"
 #include "game/flow/GameControl.h"
 #include "game/flow/MyGameScene.h"
@@ -45,7 +39,6 @@ namespace {
 const char* const kLayout = "trellisUi/tap.json";
 const char* const kDefaultBackground = "PNG/bake/background.jpg";
 const char* const kTable = "PNG/bake/table.png";
-const char* const kCupFormat = "PNG/decoration/Paper cups/paper-cups_%d.png";
 const char* const kPanelPicture = "ui/eat/tips/tips_bg.png";
 const char* const kTickTimer = "runTime";
 
@@ -54,10 +47,6 @@ constexpr int kParticlesZ = 20;
 constexpr int kPromptZ = 900;
 constexpr float kPanelX = 320.0f;
 constexpr float kPanelY = 810.0f;
-// The cake's place on the paper cup, in the cup picture's own points.
-const Vec2 kCakeOnCup(158.0f, 194.0f);
-// Where the cake sits without a cup: the same place for the 316 × 226 cup at (320, 460).
-constexpr float kCakeWithoutCupY = 460.0f - 113.0f + 194.0f;
 
 /// The bounce-and-scale every tip picture enters with.
 FiniteTimeAction* popIn(float seconds) {
@@ -125,36 +114,10 @@ bool EateLayer::init() {
     cakeLayer->addChild(eatSprite, 1);
     eatSprite->callback = [this](float fraction) { checkEaten(fraction); };
 
-    char path[128];
-    std::snprintf(path, sizeof path, kCupFormat, addCupPanData::getCupIndex(3));
-    cup = TrellisHelper::spriteCreateWithNoCache(path);
-    Vec2 cakeAt = RWVisibleRect::getRealPoint(320.0f, kCakeWithoutCupY);
-    if (cup) {
-        RWVisibleRect::setPosition(cup, 320.0f, 460.0f);
-        cakeLayer->addChild(cup, 0);
-        cakeAt = cup->convertToWorldSpace(kCakeOnCup);
-    }
-
-    if (Sprite* cake = Sprite::create(Flavor::getInstance()->getStringByTag(Flavor_key::decCake))) {
-        cake->setPosition(cakeAt);
-        eatSprite->addSprite(cake);
-    }
-    const int ice = addIcePageData::getIceIndex();
-    if (ice != -1) {
-        if (Sprite* cream = Sprite::create(DecorationReader::getInstance()->getDecPath(Category::categorty_cream, ice))) {
-            RWVisibleRect::setPosition(cream, 320.0f, 607.0f);
-            eatSprite->addSprite(cream);
-        }
-    }
-    for (FillMaterialModel* piece : decorationPageData::eats) {
-        Sprite* copy = Sprite::create(piece->getResourceName());
-        if (!copy) continue;
-        copy->setPosition(piece->getPosition());
-        copy->setLocalZOrder(piece->getLocalZOrder());
-        copy->setScale(piece->getScaleX(), piece->getScaleY());
-        copy->setRotation(piece->getRotation());
-        eatSprite->addSprite(copy);
-    }
+    cup = rebuildDecoratedCupcake(cakeLayer, [this](Sprite* picture, int z) {
+        picture->setLocalZOrder(z);
+        eatSprite->addSprite(picture);
+    });
 
     initUI();
     return true;
