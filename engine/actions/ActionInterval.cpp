@@ -9,7 +9,7 @@ bool ActionInterval::initWithDuration(float d) {
     return true;
 }
 
-bool ActionInterval::isDone() const { return stepped && elapsed >= duration - kDoneEpsilon; }
+bool ActionInterval::isDone() const { return stepped && elapsed >= duration - kTimeSlack; }
 
 void ActionInterval::startWithTarget(Node* t) {
     FiniteTimeAction::startWithTarget(t);
@@ -23,7 +23,7 @@ void ActionInterval::advance(double dt) {
     elapsed += dt;
     stepped = true;
     double t;
-    if (elapsed >= duration - kDoneEpsilon) {
+    if (elapsed >= duration - kTimeSlack) {
         t = 1.0;
     } else {
         t = elapsed > 0.0 ? elapsed / duration : 0.0;

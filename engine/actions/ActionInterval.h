@@ -1,18 +1,16 @@
 #pragma once
 
 #include "engine/actions/FiniteTimeAction.h"
+#include "engine/core/TimeSlack.h"
 
 namespace engine {
 
 /// An action spread over its duration. Elapsed time counts from the first
 /// step and includes that step's dt; the action is done once the elapsed time
-/// reaches the duration less kDoneEpsilon, and its last update is exactly
+/// reaches the duration less kTimeSlack, and its last update is exactly
 /// `update(1)`. A zero duration applies fully at the first step.
 class ActionInterval : public FiniteTimeAction {
 public:
-    /// Slack in seconds that absorbs rounding of summed frame times.
-    static constexpr double kDoneEpsilon = 1e-5;
-
     /// `duration` in seconds; negative durations count as 0.
     bool initWithDuration(float duration);
 

@@ -10,11 +10,6 @@
 
 namespace engine {
 
-namespace {
-// Slack in frames, so that a frame whose start falls exactly on a step is shown at that step.
-constexpr double kFrameEpsilon = 1e-6;
-}  // namespace
-
 Animate* Animate::create(Animation* animation) { return createInit<Animate>(animation); }
 
 bool Animate::init(Animation* a) {
@@ -58,7 +53,10 @@ void Animate::updateExact(double t) {
     if (t >= 1.0) {
         index = static_cast<int>(frames.size()) - 1;
     } else {
-        units = std::fmod(units + kFrameEpsilon, n);
+        // A frame whose start falls exactly on a step is shown at that step.
+        const double duration = getDuration();
+        const double slackInFrames = duration > 0.0 ? kTimeSlack * loops * n / duration : 0.0;
+        units = std::fmod(units + slackInFrames, n);
         index = static_cast<int>(std::floor(units));
         if (index >= static_cast<int>(frames.size())) index = static_cast<int>(frames.size()) - 1;
         if (index < 0) index = 0;

@@ -43,7 +43,7 @@ void Repeat::updateExact(double t) {
     const double round = inner->getDuration();
     const double now = t >= 1.0 ? static_cast<double>(times) * round : (t > 0.0 ? t * duration : 0.0);
     // Finish every round whose end time has passed, restarting the next at once.
-    while (completed < times && (t >= 1.0 || round <= 0.0 || now >= (completed + 1) * round - kDoneEpsilon)) {
+    while (completed < times && (t >= 1.0 || round <= 0.0 || now >= (completed + 1) * round - kTimeSlack)) {
         if (!innerStarted) {
             inner->startWithTarget(target);
             innerStarted = true;

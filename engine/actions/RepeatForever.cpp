@@ -37,7 +37,7 @@ void RepeatForever::advance(double dt) {
         const double overshoot = inner->getElapsed() - static_cast<double>(inner->getDuration());
         inner->stop();
         inner->startWithTarget(target);
-        if (inner->getDuration() <= kDoneEpsilon) break;
+        if (inner->getDuration() <= kTimeSlack) break;
         inner->advance(overshoot);
         if (getStopCount() != stops) return;
     }

@@ -43,7 +43,7 @@ void Sequence::updateExact(double t) {
     size_t reached = n;
     if (!atEnd) {
         reached = 0;
-        while (reached < n && now >= starts[reached] - kDoneEpsilon) ++reached;
+        while (reached < n && now >= starts[reached] - kTimeSlack) ++reached;
     }
     // Eased time can run backwards: children that time has not reached go
     // back to their start, last first and once, and fire again when reached.
@@ -59,7 +59,7 @@ void Sequence::updateExact(double t) {
         const double start = starts[i];
         const double length = actions[i]->getDuration();
         double local = 1.0;
-        if (!atEnd && length > 0.0 && now < start + length - kDoneEpsilon) {
+        if (!atEnd && length > 0.0 && now < start + length - kTimeSlack) {
             local = now > start ? (now - start) / length : 0.0;
         }
         if (states[i] == State::Finished && local >= 1.0) continue;

@@ -38,11 +38,11 @@ void Spawn::updateExact(double t) {
         const double length = actions[i]->getDuration();
         // The longest children follow the spawn's own progress, overshoot of an
         // eased curve included; shorter ones hold their end once they reach it.
-        const bool longest = length >= duration - kDoneEpsilon;
+        const bool longest = length >= duration - kTimeSlack;
         double local = 1.0;
         if (longest && length > 0.0) {
             local = t;
-        } else if (t < 1.0 && length > 0.0 && now < length - kDoneEpsilon) {
+        } else if (t < 1.0 && length > 0.0 && now < length - kTimeSlack) {
             local = now / length;
         }
         if (states[i] == State::Finished && local == 1.0 && !(longest && length > 0.0)) continue;

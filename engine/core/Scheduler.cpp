@@ -2,13 +2,9 @@
 
 #include <algorithm>
 
-namespace engine {
+#include "engine/core/TimeSlack.h"
 
-namespace {
-// Tolerance for comparing accumulated frame time with an interval: 60 steps of
-// 1/60 s must reach 1.0 s exactly.
-constexpr double kTimeEpsilon = 1e-5;
-}  // namespace
+namespace engine {
 
 struct Scheduler::Timer {
     Callback callback;
@@ -121,7 +117,7 @@ void Scheduler::update(float dt) {
         // Fire as often as the elapsed time allows; an interval of 0 fires once per frame.
         for (int guard = 0; guard < 1000 && !t->cancelled; ++guard) {
             double threshold = t->waitingForDelay ? t->delay : t->interval;
-            if (t->elapsed + kTimeEpsilon < threshold) break;
+            if (t->elapsed + kTimeSlack < threshold) break;
             double passed = threshold > 0.0 ? threshold : t->elapsed;
             t->elapsed = threshold > 0.0 ? t->elapsed - threshold : 0.0;
             t->waitingForDelay = false;

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Vector.h"
 #include "engine/core/Director.h"
+#include "engine/core/TimeSlack.h"
 #include "engine/input/EventAcceleration.h"
 #include "engine/input/EventCustom.h"
 #include "engine/input/EventKeyboard.h"
@@ -21,9 +22,6 @@
 namespace engine {
 
 namespace {
-
-// Game time is a sum of float steps; six steps of 1/60 s must count as 0.1 s.
-constexpr double kTimeEpsilon = 1e-6;
 
 int typeIndex(EventListener::Type type) { return static_cast<int>(type); }
 
@@ -594,7 +592,7 @@ void EventDispatcher::deliverAcceleration(const std::optional<Reading>& fresh) {
     }
     Director* director = Director::getInstanceIfAlive();
     const double now = director ? director->getGameTime() : 0.0;
-    if (lastAccelerationTime && now - *lastAccelerationTime < accelerometerInterval - kTimeEpsilon) return;
+    if (lastAccelerationTime && now - *lastAccelerationTime < accelerometerInterval - kTimeSlack) return;
     lastAccelerationTime = now;
     Acceleration acc{(*heldReading)[0], (*heldReading)[1], (*heldReading)[2], now};
     heldReading.reset();

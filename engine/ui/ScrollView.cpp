@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/TimeSlack.h"
 #include "engine/input/Touch.h"
 
 namespace engine::ui {
 
 namespace {
-
-constexpr float kTimeEpsilon = 1e-4f;
 
 bool scrollsX(ScrollView::Direction d) {
     return d == ScrollView::Direction::HORIZONTAL || d == ScrollView::Direction::BOTH;
@@ -158,7 +157,7 @@ void ScrollView::startAutoScroll(const Vec2& target, float seconds, bool attenua
 
 void ScrollView::stepAutoScroll(float dt) {
     autoElapsed += dt;
-    bool done = autoElapsed + kTimeEpsilon >= autoDuration;
+    bool done = autoElapsed + static_cast<float>(kTimeSlack) >= autoDuration;
     float t = done ? 1.0f : autoElapsed / autoDuration;
     // Attenuated: ease out, fast at first and slowing to a stop.
     if (autoAttenuated) t = 1.0f - (1.0f - t) * (1.0f - t);

@@ -17,7 +17,6 @@
 #include "framework/EventLayer.h"
 #include "framework/EventPromotLayer.h"
 #include "framework/InitBgImage.h"
-#include "framework/MyDialog.h"
 #include "framework/RWVisibleRect.h"
 #include "framework/SoundPlayer.h"
 #include "framework/TrellisHelper.h"
@@ -30,10 +29,8 @@
 #include "game/data/addIcePageData.h"
 #include "game/data/decorationPageData.h"
 #include "game/eating/EateLayer.h"
-#include "game/flow/BaseScene.h"
 #include "game/flow/GameControl.h"
 #include "game/flow/MyGameScene.h"
-#include "game/screens/HomeLayer.h"
 #include "game/steps/AddIceStep.h"
 #include "game/widgets/EventSprite.h"
 #include "game/widgets/KZ_Model.h"
@@ -189,39 +186,14 @@ void DecorationLayer1::onEnterTransitionDidFinish() {
 }
 
 void DecorationLayer1::endAllStep() {
-    const int i = static_cast<int>(lrand48() % 2) + 1;
-    engine::log("index ==%d", i);
-    const Vec2 centre = RWVisibleRect::getCenterOfScene();
-    if (KZ_Model* side = characters[i]) {
-        side->showEndWithDec(centre + Vec2(150.0f, 150.0f), 0.5f, ActionHelper::kShowRight);
-        side->setScale(0.6f);
-        side->setVisible(true);
-    }
-    const int j = i % 2 + 1;
-    engine::log("index2 ==%d", j);
-    if (KZ_Model* other = characters[j]) {
-        other->showEndWithDec(centre + Vec2(-150.0f, 150.0f), 0.7f, ActionHelper::kShowLeft);
-        other->setScale(-0.6f, 0.6f);
-        other->setVisible(true);
-    }
-    if (KZ_Model* main = characters[0]) {
-        main->roolMove(mainCharacterPos, 2.0f, ActionHelper::kShowLeft);
-        main->setVisible(true);
-    }
+    CelebrationDef dancing;
+    dancing.arrival = CelebrationDef::Arrival::kDancing;
+    dancing.main = CelebrationDef::Main::kDancesIn;
+    celebrate(dancing);
 }
 
 bool DecorationLayer1::onBack() {
-    MyDialog* dialog = MyDialog::create("Are you sure you want to start over?", "ui02_btn_yes.png", "ui02_btn_no.png");
-    if (!dialog) return true;
-    dialog->callback = [](MyDialog*, int, int button) {
-        if (button != MyDialog::kButtonYes) return;
-        HomeLayer::needShowCross = true;
-        GameControl* control = GameControl::getInstance();
-        control->setNextScene(BaseScene::create(HomeLayer::create()));
-        if (BaseScene* current = control->getCurentScene()) current->showNextButton(false);
-        control->change(false, true);
-    };
-    if (BaseScene* scene = GameControl::getInstance()->getCurentScene()) scene->addChild(dialog);
+    askToStartOver("Are you sure you want to start over?", true);
     return true;
 }
 

@@ -10,7 +10,6 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/image/Image.h"
-#include "engine/io/FileUtils.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Layer.h"
@@ -22,7 +21,6 @@
 #include "framework/AppManager.h"
 #include "framework/RWVisibleRect.h"
 #include "framework/SoundPlayer.h"
-#include "framework/TrellisHelper.h"
 #include "game/data/GameData.h"
 #include "game/data/PageData.h"
 #include "game/eating/DecoratedCupcake.h"
@@ -88,16 +86,9 @@ bool AnimaLayer::init() {
             uiRoot->setVisible(false);
         }
         // Only the two party characters wear photographed faces.
-        const std::string writable = FileUtils::getInstance()->getWritablePath();
         KZ_Model* cast[2] = {firstCharacter, secondCharacter};
         for (int n = 1; n <= 2; ++n) {
-            if (!cast[n - 1]) continue;
-            char name[32];
-            std::snprintf(name, sizeof name, "myHead%d.png", n);
-            if (Sprite* head = TrellisHelper::spriteCreateWithNoCache(writable + name)) {
-                cast[n - 1]->hideFace();
-                cast[n - 1]->changeFace(head->getSpriteFrame());
-            }
+            if (cast[n - 1]) cast[n - 1]->wearHeadPicture(n);
         }
     }
 

@@ -27,7 +27,6 @@
 #include "game/flow/BaseScene.h"
 #include "game/flow/GameControl.h"
 #include "game/flow/MyGameScene.h"
-#include "game/screens/HomeLayer.h"
 #include "game/share/FavoriteManager.h"
 #include "game/widgets/KZ_Model.h"
 
@@ -350,18 +349,10 @@ void EateLayer::eatAgain() {
 }
 
 void EateLayer::eatEnd() {
-    const int index = static_cast<int>(lrand48() % 2) + 1;
-    const Vec2 centre = RWVisibleRect::getCenterOfScene();
-    if (KZ_Model* first = characters[index]) {
-        first->showEndWithHappy(centre + Vec2(150.0f, 150.0f), 0.5f, ActionHelper::kShowRight);
-        first->setScale(0.6f);
-        first->setVisible(true);
-    }
-    if (KZ_Model* second = characters[3 - index]) {
-        second->showEndWithHappy(centre + Vec2(-150.0f, 150.0f), 0.7f, ActionHelper::kShowLeft);
-        second->setScale(-0.6f, 0.6f);
-        second->setVisible(true);
-    }
+    CelebrationDef cheering;
+    cheering.main = CelebrationDef::Main::kStays;
+    cheering.logIndices = false;
+    celebrate(cheering);
     SoundPlayer::getInstance()->playEffect("sound/win.mp3");
 }
 
@@ -388,14 +379,5 @@ void EateLayer::btnTouchEnd(EventSprite*, int tag, Touch*) {
         return;
     }
     if (tag != 2) return;
-    MyDialog* dialog = MyDialog::create("Do you want to start over with a new game?", "ui02_btn_yes.png",
-                                        "ui02_btn_no.png");
-    if (!dialog) return;
-    dialog->callback = [](MyDialog*, int, int button) {
-        if (button != 0) return;
-        HomeLayer::needShowCross = true;
-        GameControl::getInstance()->setNextScene(BaseScene::create(HomeLayer::create()));
-        GameControl::getInstance()->change(false, true);
-    };
-    current->addChild(dialog, 0);
+    askToStartOver("Do you want to start over with a new game?", false);
 }

@@ -1,9 +1,7 @@
 #include "game/flow/MyGameScene.h"
 
 #include "framework/KeyBackEvent.h"
-#include "framework/MyDialog.h"
-#include "game/flow/GameControl.h"
-#include "game/screens/HomeLayer.h"
+#include "game/screens/ByBaseStep.h"
 
 MyGameScene* MyGameScene::create(BaseStepLayer* layer) { return wrap<MyGameScene>(layer, "MyGameScene"); }
 
@@ -27,18 +25,7 @@ void MyGameScene::showPreButton(bool show) { BaseScene::showPreButton(show); }
 void MyGameScene::initButton() {}
 
 bool MyGameScene::onBack() {
-    MyDialog* dialog = MyDialog::create("Do you want to start over with a new game?", "ui02_btn_yes.png",
-                                        "ui02_btn_no.png");
-    if (!dialog) return true;
-    dialog->callback = [](MyDialog*, int, int button) {
-        if (button != 0) return;
-        HomeLayer::needShowCross = true;
-        GameControl* control = GameControl::getInstance();
-        control->setNextScene(BaseScene::create(HomeLayer::create()));
-        if (BaseScene* current = control->getCurentScene()) current->showNextButton(false);
-        control->change(false, true);
-    };
-    if (BaseScene* current = GameControl::getInstance()->getCurentScene()) current->addChild(dialog, 0);
+    ByBaseStep::askToStartOver("Do you want to start over with a new game?", true);
     return true;
 }
 

@@ -20,6 +20,7 @@
 #include "game/data/GameData.h"
 #include "game/photo/ContorlLayer.h"
 #include "game/photo/PeopleLayer.h"
+#include "game/widgets/KZ_Model.h"
 #include "game/widgets/MultiSprite.h"
 
 using namespace engine;
@@ -166,10 +167,9 @@ bool AdjustLayer::cutFace() {
     RenderTexture* target = RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height),
                                                   Texture2D::PixelFormat::RGBA8888,
                                                   RenderTexture::DepthStencil::DEPTH24_STENCIL8);
-    char name[32];
-    std::snprintf(name, sizeof name, "myHead%d.png", GameData::ajustPeopleIndex);
+    const std::string name = KZ_Model::headPictureName(GameData::ajustPeopleIndex);
     if (!target) {
-        log("AdjustLayer: the face %s could not be cut", name);
+        log("AdjustLayer: the face %s could not be cut", name.c_str());
         return false;
     }
     target->beginWithClear(0.0f, 0.0f, 0.0f, 0.0f);
@@ -179,7 +179,7 @@ bool AdjustLayer::cutFace() {
     target->end();
     if (Renderer* renderer = Director::getInstance()->getRenderer()) renderer->render();
     if (!target->saveToFile(name, Image::Format::PNG, true)) {
-        log("AdjustLayer: the face %s could not be saved", name);
+        log("AdjustLayer: the face %s could not be saved", name.c_str());
         return false;
     }
     return true;

@@ -10,13 +10,11 @@
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
-#include "engine/io/FileUtils.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/LayoutReader.h"
 #include "framework/ActionHelper.h"
 #include "framework/EventPromotLayer.h"
 #include "framework/RWVisibleRect.h"
-#include "framework/TrellisHelper.h"
 #include "game/bridges/AlumnAdapter.h"
 #include "game/data/GameData.h"
 #include "game/flow/GameControl.h"
@@ -136,10 +134,7 @@ ContorlLayer* PeopleLayer::host() const {
 }
 
 void PeopleLayer::wearFace(KZ_Model* character) {
-    char name[32];
-    std::snprintf(name, sizeof name, "myHead%d.png", character->getTag());
-    const std::string path = FileUtils::getInstance()->getWritablePath() + name;
-    if (Sprite* head = TrellisHelper::spriteCreateWithNoCache(path)) {
+    if (Sprite* head = KZ_Model::loadHeadPicture(character->getTag())) {
         character->changeFace(head->getSpriteFrame());
         character->showBtn();
         return;

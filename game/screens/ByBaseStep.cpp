@@ -34,14 +34,20 @@ void ByBaseStep::preClick() {
     SoundPlayer::getInstance()->playEffect("sound/new/next.mp3");
 }
 
-void ByBaseStep::homeClick() {
-    MyDialog* dialog = MyDialog::create("Are you sure you want to start over?", "ui02_btn_yes.png", "ui02_btn_no.png");
+void ByBaseStep::homeClick() { askToStartOver("Are you sure you want to start over?", false); }
+
+void ByBaseStep::askToStartOver(const char* message, bool hideNextButton) {
+    MyDialog* dialog = MyDialog::create(message, "ui02_btn_yes.png", "ui02_btn_no.png");
     if (!dialog) return;
-    dialog->callback = [](MyDialog*, int, int button) {
-        if (button != 0) return;
+    dialog->callback = [hideNextButton](MyDialog*, int, int button) {
+        if (button != MyDialog::kButtonYes) return;
         HomeLayer::needShowCross = true;
-        GameControl::getInstance()->setNextScene(BaseScene::create(HomeLayer::create()));
-        GameControl::getInstance()->change(false, true);
+        GameControl* control = GameControl::getInstance();
+        control->setNextScene(BaseScene::create(HomeLayer::create()));
+        if (hideNextButton) {
+            if (BaseScene* current = control->getCurentScene()) current->showNextButton(false);
+        }
+        control->change(false, true);
     };
     if (BaseScene* current = GameControl::getInstance()->getCurentScene()) current->addChild(dialog, 0);
 }

@@ -19,6 +19,12 @@ public:
     /// Opens "Are you sure you want to start over?".
     virtual void homeClick();
 
+    /// The start-over question `message` (yes/no) on the current scene. Yes
+    /// asks the next title screen for a cross-promotion ad and fades to a new
+    /// title screen; with `hideNextButton` the current wrapper's next button
+    /// is hidden first. No (or the back key) leaves everything as it was.
+    static void askToStartOver(const char* message, bool hideNextButton);
+
     /// The one listener of the layout's buttons; only a release over a button counts.
     void touchBtn(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
     /// Wires (recursively) every layout button to `touchBtn` with its pressed zoom on.

@@ -9,7 +9,6 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
-#include "engine/io/FileUtils.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Helper.h"
@@ -18,7 +17,6 @@
 #include "framework/EventLayer.h"
 #include "framework/RWVisibleRect.h"
 #include "framework/SoundPlayer.h"
-#include "framework/TrellisHelper.h"
 #include "game/widgets/KZ_Model.h"
 #include "game/widgets/ScaleButton.h"
 
@@ -64,7 +62,6 @@ GameLayer::~GameLayer() {
 bool GameLayer::init() {
     if (!ByBaseStep::init()) return false;
 
-    const std::string writable = FileUtils::getInstance()->getWritablePath();
     for (int i = 0; i < 3; ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "NewAnimation%d", i + 1);
@@ -73,11 +70,7 @@ bool GameLayer::init() {
         // An armature that is not registered leaves the screen without that character.
         if (!character) continue;
 
-        std::snprintf(name, sizeof name, "myHead%d.png", i + 1);
-        if (Sprite* head = TrellisHelper::spriteCreateWithNoCache(writable + name)) {
-            character->hideFace();
-            character->changeFace(head->getSpriteFrame());
-        }
+        character->wearHeadPicture(i + 1);
         if (i == 0) {
             addChild(character, 2);
             character->setScale(-0.76f, 0.76f);
@@ -154,6 +147,7 @@ void GameLayer::onEnterTransitionDidFinish() {
     firstEntry = false;
 }
 
+// Kept as the cooking screens' own hook for their overrides to call; it adds nothing to ByBaseStep's.
 void GameLayer::onExitTransitionDidStart() { ByBaseStep::onExitTransitionDidStart(); }
 
 void GameLayer::showKnifeLayer() {
@@ -193,28 +187,55 @@ void GameLayer::hideKnifeLayer() {
 
 void GameLayer::touchKnifeEnd(EventSprite*, int, Touch*) { hideKnifeLayer(); }
 
-void GameLayer::celebrateFromTheRight() {
+void GameLayer::celebrate(const CelebrationDef& how) {
     const int index = static_cast<int>(lrand48() % 2) + 1;
-    engine::log("index ==%d", index);
+    if (how.logIndices) engine::log("index ==%d", index);
     const Vec2 centre = RWVisibleRect::getCenterOfScene();
+    auto arrive = [&how](KZ_Model* character, const Vec2& target, float seconds, int edge) {
+        if (how.arrival == CelebrationDef::Arrival::kDancing) {
+            character->showEndWithDec(target, seconds, edge);
+        } else {
+            character->showEndWithHappy(target, seconds, edge);
+        }
+    };
     if (KZ_Model* first = characters[index]) {
-        first->showEndWithHappy(centre + Vec2(140.0f, 50.0f), 0.5f, ActionHelper::kShowRight);
+        arrive(first, centre + how.firstOffset, how.firstSeconds, how.firstEdge);
         first->setScale(0.6f);
         first->setVisible(true);
     }
-    const int index2 = index % 2 + 1;
-    engine::log("index2 ==%d", index2);
+    const int index2 = 3 - index;
+    if (how.logIndices) engine::log("index2 ==%d", index2);
     KZ_Model* second = characters[index2];
-    if (second) second->showEndWithHappy(centre + Vec2(210.0f, 80.0f), 0.7f, ActionHelper::kShowRight);
-    if (characters[0]) characters[0]->playPround();
+    if (second) arrive(second, centre + how.secondOffset, how.secondSeconds, how.secondEdge);
+    if (KZ_Model* main = characters[0]) {
+        if (how.main == CelebrationDef::Main::kProud) {
+            main->playPround();
+        } else if (how.main == CelebrationDef::Main::kDancesIn) {
+            main->roolMove(mainCharacterPos, 2.0f, ActionHelper::kShowLeft);
+            main->setVisible(true);
+        }
+    }
     if (second) {
-        second->setScale(0.6f);
+        second->setScale(how.secondMirrored ? -0.6f : 0.6f, 0.6f);
         second->setVisible(true);
     }
+}
+
+void GameLayer::letThePlayerGoOn() {
     Director::getInstance()->getEventDispatcher()->setEnabled(true);
     if (uiRoot) {
         if (ui::Widget* next = ui::Helper::seekWidgetByName(uiRoot, kNextButtonName)) next->setVisible(true);
     }
+}
+
+void GameLayer::celebrateFromTheRight() {
+    CelebrationDef fromTheRight;
+    fromTheRight.firstOffset = Vec2(140.0f, 50.0f);
+    fromTheRight.secondOffset = Vec2(210.0f, 80.0f);
+    fromTheRight.secondEdge = ActionHelper::kShowRight;
+    fromTheRight.secondMirrored = false;
+    celebrate(fromTheRight);
+    letThePlayerGoOn();
     if (ParticleSystem* happy = ParticleSystem::create("particle/happy.plist")) {
         happy->setAutoRemoveOnFinish(true);
         RWVisibleRect::setPosition(happy, 320.0f, -130.0f, false, true, false, false);
@@ -224,25 +245,6 @@ void GameLayer::celebrateFromTheRight() {
 }
 
 void GameLayer::endAllStep() {
-    const int index = static_cast<int>(lrand48() % 2) + 1;
-    engine::log("index ==%d", index);
-    const Vec2 centre = RWVisibleRect::getCenterOfScene();
-    if (KZ_Model* first = characters[index]) {
-        first->showEndWithHappy(centre + Vec2(150.0f, 150.0f), 0.5f, ActionHelper::kShowRight);
-        first->setScale(0.6f);
-        first->setVisible(true);
-    }
-    const int index2 = 3 - index;
-    engine::log("index2 ==%d", index2);
-    KZ_Model* second = characters[index2];
-    if (second) second->showEndWithHappy(centre + Vec2(-150.0f, 150.0f), 0.7f, ActionHelper::kShowLeft);
-    if (characters[0]) characters[0]->playPround();
-    if (second) {
-        second->setScale(-0.6f, 0.6f);
-        second->setVisible(true);
-    }
-    Director::getInstance()->getEventDispatcher()->setEnabled(true);
-    if (uiRoot) {
-        if (ui::Widget* next = ui::Helper::seekWidgetByName(uiRoot, kNextButtonName)) next->setVisible(true);
-    }
+    celebrate(CelebrationDef{});
+    letThePlayerGoOn();
 }

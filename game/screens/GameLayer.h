@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/math/Vec2.h"
+#include "framework/ActionHelper.h"
 #include "game/screens/ByBaseStep.h"
 
 namespace engine {
@@ -54,6 +55,32 @@ public:
     const engine::Vec2& getMainCharacterPos() const { return mainCharacterPos; }
 
 protected:
+    /// How the characters come in for a celebration. Offsets are design points
+    /// from the scene's centre, durations seconds, edges `ActionHelper::ShowDirection`.
+    struct CelebrationDef {
+        /// How the side characters arrive: jumping for good (`showEndWithHappy`)
+        /// or dancing for good (`showEndWithDec`).
+        enum class Arrival { kJumping, kDancing };
+        /// What the main character does: nothing, the proud jump, or dance in to `mainCharacterPos`.
+        enum class Main { kStays, kProud, kDancesIn };
+
+        Arrival arrival = Arrival::kJumping;
+        engine::Vec2 firstOffset{150.0f, 150.0f};
+        float firstSeconds = 0.5f;
+        int firstEdge = ActionHelper::kShowRight;
+        engine::Vec2 secondOffset{-150.0f, 150.0f};
+        float secondSeconds = 0.7f;
+        int secondEdge = ActionHelper::kShowLeft;
+        /// The second side character faces the other way (x scale −0.6).
+        bool secondMirrored = true;
+        Main main = Main::kProud;
+        /// Logs "index ==%d" and "index2 ==%d" with the two side characters.
+        bool logIndices = true;
+    };
+    /// The celebration's characters: one random draw (`lrand48`) picks which
+    /// side character comes first; both arrive at scale 0.6 and are shown.
+    void celebrate(const CelebrationDef& how);
+
     /// The mixing and paper-cup screens' own celebration: both side characters
     /// jump in from the right, the main one is proud, input comes back, next
     /// shows, "particle/happy.plist" rises from the bottom and "sound/win.mp3" plays.
@@ -70,6 +97,8 @@ protected:
     bool firstEntry = true;
 
 private:
+    /// The end of a step: the whole input dispatch on again and the layout's next button shown.
+    void letThePlayerGoOn();
     void buildToolButton();
     void buildToolChooser();
 };

@@ -4,7 +4,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/image/Image.h"
-#include "engine/io/FileUtils.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/ClippingNode.h"
@@ -14,7 +13,6 @@
 #include "framework/EventPromotLayer.h"
 #include "framework/InitBgImage.h"
 #include "framework/RWVisibleRect.h"
-#include "framework/TrellisHelper.h"
 #include "framework/ZBSystemFunction.h"
 #include "game/data/GameData.h"
 #include "game/share/detail/ShareSupport.h"
@@ -85,7 +83,6 @@ bool SharePeople2::init() {
 
 void SharePeople2::addCharacters() {
     const Vec2 centre = RWVisibleRect::getCenterOfScene();
-    const std::string writable = FileUtils::getInstance()->getWritablePath();
     for (int i = 0; i < 3; ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "NewAnimation%d", i + 1);
@@ -97,11 +94,7 @@ void SharePeople2::addCharacters() {
         character->setEnable(false);
         character->setScale(0.5f);
         character->setPosition(centre + kPlaces[i].offset);
-        std::snprintf(name, sizeof name, "myHead%d.png", i + 1);
-        if (Sprite* head = TrellisHelper::spriteCreateWithNoCache(writable + name)) {
-            character->hideFace();
-            character->changeFace(head->getSpriteFrame());
-        }
+        character->wearHeadPicture(i + 1);
         groupLayer->addChild(character, kPlaces[i].zOrder);
     }
 }

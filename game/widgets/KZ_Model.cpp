@@ -145,6 +145,24 @@ void KZ_Model::showBone(Bone* bone, int index) {
     bone->changeDisplayWithIndex(index, true);
 }
 
+std::string KZ_Model::headPictureName(int number) {
+    char name[32];
+    std::snprintf(name, sizeof name, "myHead%d.png", number);
+    return name;
+}
+
+Sprite* KZ_Model::loadHeadPicture(int number) {
+    return TrellisHelper::spriteCreateWithNoCache(FileUtils::getInstance()->getWritablePath() + headPictureName(number));
+}
+
+bool KZ_Model::wearHeadPicture(int number) {
+    Sprite* head = loadHeadPicture(number);
+    if (!head) return false;
+    hideFace();
+    changeFace(head->getSpriteFrame());
+    return true;
+}
+
 void KZ_Model::setButton(int tag, SpriteFrame* frame) {
     Bone* btn = getBtn();
     if (btn) btn->setTag(tag);
@@ -315,10 +333,8 @@ void KZ_Model::resetModel() {
     const Vec2 out(getScaleX() < 0.0f ? outRightX() : outLeftX(), home.y);
 
     auto firstStep = [this, hold] {
-        char name[32];
-        std::snprintf(name, sizeof name, "myHead%d.png", getTag());
         FileUtils* files = FileUtils::getInstance();
-        const std::string path = files->getWritablePath() + name;
+        const std::string path = files->getWritablePath() + headPictureName(getTag());
         if (files->isFileExist(path)) files->removeFile(path);
 
         // Back in from the side opposite to the one it left by.

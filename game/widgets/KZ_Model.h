@@ -11,6 +11,7 @@ namespace engine {
 class Bone;
 class Event;
 class EventListenerTouchOneByOne;
+class Sprite;
 class SpriteFrame;
 class Touch;
 }  // namespace engine
@@ -61,6 +62,16 @@ public:
     void showFace();
     /// Shows display `index` (−1: nothing) on `bone` and every bone under it.
     void showBone(engine::Bone* bone, int index);
+
+    /// The file name of character `number`'s head picture, "myHead<number>.png"
+    /// (written into, read from and deleted in the writable folder).
+    static std::string headPictureName(int number);
+    /// Character `number`'s head picture from the writable folder, loaded
+    /// outside the texture cache each time; null when there is none.
+    static engine::Sprite* loadHeadPicture(int number);
+    /// Wears head picture `number` (`hideFace`, then `changeFace`) when it
+    /// exists and answers true; otherwise keeps the drawn face and answers false.
+    bool wearHeadPicture(int number);
 
     /// The button shows nothing and takes no taps (tag 989).
     void hideBtn();

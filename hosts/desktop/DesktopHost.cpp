@@ -230,46 +230,49 @@ void DesktopHost::mirror(int x, int y, int& mx, int& my) const {
     my = windowHeight - y;
 }
 
+void DesktopHost::queueFingers(Phase phase, int x, int y) {
+    auto queue = [this, phase](int id, engine::Vec2 point) {
+        switch (phase) {
+            case Phase::kBegan:
+                dispatcher()->queueTouchBegan(id, point);
+                note("began", id, point);
+                break;
+            case Phase::kMoved:
+                dispatcher()->queueTouchMoved(id, point);
+                note("moved", id, point);
+                break;
+            case Phase::kEnded:
+                dispatcher()->queueTouchEnded(id, point);
+                note("ended", id, point);
+                break;
+        }
+    };
+    queue(kFirstFinger, toDesign(x, y));
+    if (!secondFinger) return;
+    int mx = 0;
+    int my = 0;
+    mirror(x, y, mx, my);
+    queue(kSecondFinger, toDesign(mx, my));
+}
+
 void DesktopHost::pointerDown(int x, int y, bool withSecondFinger) {
     // A phone has no screen outside its frame: a press on the bars is nobody's touch.
     if (fingerDown || !insideFrame(x, y)) return;
     fingerDown = true;
     secondFinger = withSecondFinger;
-    dispatcher()->queueTouchBegan(kFirstFinger, toDesign(x, y));
-    note("began", kFirstFinger, toDesign(x, y));
-    if (secondFinger) {
-        int mx = 0;
-        int my = 0;
-        mirror(x, y, mx, my);
-        dispatcher()->queueTouchBegan(kSecondFinger, toDesign(mx, my));
-        note("began", kSecondFinger, toDesign(mx, my));
-    }
+    queueFingers(Phase::kBegan, x, y);
 }
 
 void DesktopHost::pointerMove(int x, int y) {
     if (!fingerDown) return;
-    dispatcher()->queueTouchMoved(kFirstFinger, toDesign(x, y));
-    if (secondFinger) {
-        int mx = 0;
-        int my = 0;
-        mirror(x, y, mx, my);
-        dispatcher()->queueTouchMoved(kSecondFinger, toDesign(mx, my));
-        note("moved", kSecondFinger, toDesign(mx, my));
-    }
+    queueFingers(Phase::kMoved, x, y);
 }
 
 void DesktopHost::pointerUp(int x, int y) {
     if (!fingerDown) return;
     fingerDown = false;
-    dispatcher()->queueTouchEnded(kFirstFinger, toDesign(x, y));
-    if (secondFinger) {
-        int mx = 0;
-        int my = 0;
-        mirror(x, y, mx, my);
-        dispatcher()->queueTouchEnded(kSecondFinger, toDesign(mx, my));
-        note("ended", kSecondFinger, toDesign(mx, my));
-        secondFinger = false;
-    }
+    queueFingers(Phase::kEnded, x, y);
+    secondFinger = false;
 }
 
 void DesktopHost::handleEvent(const SDL_Event& e) {

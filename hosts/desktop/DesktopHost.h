@@ -65,6 +65,10 @@ private:
     void pointerDown(int x, int y, bool withSecondFinger);
     void pointerMove(int x, int y);
     void pointerUp(int x, int y);
+    enum class Phase { kBegan, kMoved, kEnded };
+    /// Queues and notes `phase` of the first finger at (x, y) and, while the
+    /// Ctrl-drag holds it, of its mirrored second finger.
+    void queueFingers(Phase phase, int x, int y);
     /// A window point (pixels, y down) in frame pixels (y down) and in design points.
     engine::Vec2 toFrame(int x, int y) const;
     engine::Vec2 toDesign(int x, int y) const;
@@ -100,7 +104,6 @@ private:
     bool secondFinger = false;
     int tiltDirection = 0;
     float tilt = 0.0f;
-    bool tiltChanged = false;
     bool quit = false;
     bool screenshotRequested = false;
     bool playingScript = false;

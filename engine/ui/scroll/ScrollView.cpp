@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/core/TimeSlack.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/input/Touch.h"
@@ -14,10 +15,6 @@
 namespace engine {
 
 namespace {
-
-// Accumulated frame steps are compared with a duration with this slack, so
-// that nine steps of 1/60 s complete an animation of 0.15 s.
-constexpr float kTimeEpsilon = 1e-4f;
 
 bool scrollsX(ScrollView::Direction d) {
     return d == ScrollView::Direction::HORIZONTAL || d == ScrollView::Direction::BOTH;
@@ -138,7 +135,7 @@ void ScrollView::setContentOffsetInDuration(const Vec2& offset, float seconds) {
 
 void ScrollView::performAnimatedScroll(float dt) {
     animationElapsed += dt;
-    bool done = animationElapsed + kTimeEpsilon >= animationDuration;
+    bool done = animationElapsed + static_cast<float>(kTimeSlack) >= animationDuration;
     float t = done ? 1.0f : animationElapsed / animationDuration;
     if (container) container->setPosition(animationStart + (animationTarget - animationStart) * t);
     // Unschedule before telling the delegate, which may start another animation.

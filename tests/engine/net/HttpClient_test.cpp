@@ -21,6 +21,7 @@
 #include <httplib.h>
 
 #include "engine/core/EngineThread.h"
+#include "tests/support/ClosedPort.h"
 
 namespace {
 
@@ -51,19 +52,6 @@ bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limi
     }
     engine::drainEngineThreadTasks();
     return done();
-}
-
-/// A 127.0.0.1 port where nothing listens: bound, read, closed.
-int closedPort() {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    ::close(fd);
-    return ntohs(addr.sin_port);
 }
 
 /// A listener that never accepts, with its one-entry backlog filled, so that
@@ -263,7 +251,7 @@ TEST_F(HttpClientTest, TransportFailuresComeBackWithErrorText) {
         const char* errorPart;
     };
     const Case cases[] = {
-        {"connection refused", "http://127.0.0.1:" + std::to_string(closedPort()) + "/x", "Couldn't connect"},
+        {"connection refused", "http://127.0.0.1:" + std::to_string(testing_support::closedPort()) + "/x", "Couldn't connect"},
         {"connect time-out", "http://127.0.0.1:" + std::to_string(blackhole.port) + "/x", "Timeout"},
         {"https to a plain server", "https://127.0.0.1:" + std::to_string(port) + "/hello", "SSL"},
     };

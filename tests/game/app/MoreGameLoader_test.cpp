@@ -2,11 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <functional>
 #include <string>
@@ -25,6 +20,7 @@
 #include "engine/net/HttpRequest.h"
 #include "framework/ZBSystemFunction.h"
 #include "tests/game/app/MoreGamesServer.h"
+#include "tests/support/ClosedPort.h"
 #include "tests/support/GameFixture.h"
 
 using namespace engine;
@@ -72,19 +68,6 @@ std::string tinyPngClaiming(uint32_t width, uint32_t height) {
     chunk(png, "IDAT", std::string(reinterpret_cast<const char*>(packed.data()), packedSize));
     chunk(png, "IEND", "");
     return png;
-}
-
-/// A 127.0.0.1 port where nothing listens.
-int closedPort() {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    ::close(fd);
-    return ntohs(addr.sin_port);
 }
 
 struct SentRequest {
@@ -268,7 +251,7 @@ TEST_F(MoreGameLoaderTest, AMissingJavaMethodSendsAnEmptyAddressThatFails) {
 }
 
 TEST_F(MoreGameLoaderTest, AServerThatIsDownEndsTheExchangeWithTheClientsError) {
-    setDocumentUrl("http://127.0.0.1:" + std::to_string(closedPort()) + "/doc");
+    setDocumentUrl("http://127.0.0.1:" + std::to_string(testing_support::closedPort()) + "/doc");
     MoreGameLoader::getInstance()->loadIcon();
     ASSERT_TRUE(runUntilFinished(1));
     EXPECT_TRUE(log.contains("error is here "));

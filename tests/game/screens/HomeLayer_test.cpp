@@ -2,11 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -40,6 +35,7 @@
 #include "game/flow/MyGameScene.h"
 #include "game/photo/ContorlLayer.h"
 #include "tests/game/app/MoreGamesServer.h"
+#include "tests/support/ClosedPort.h"
 #include "tests/support/GameFixture.h"
 
 using namespace engine;
@@ -61,18 +57,6 @@ Image* imageOf(int width, int height) {
 std::string pngOf(int width, int height) {
     std::vector<uint8_t> png = imageOf(width, height)->encodePng(true);
     return std::string(png.begin(), png.end());
-}
-
-int closedPort() {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    ::close(fd);
-    return ntohs(addr.sin_port);
 }
 
 /// Links the generated assets into `into`, leaving out `skipped` and writing
@@ -406,7 +390,7 @@ TEST_F(HomeLayerTest, AnUndecodableIconFromTheServerIsPostedAndTheScreenKeepsIts
 }
 
 TEST_F(HomeLayerTest, WhileTheServerIsDownThePackagedIconStays) {
-    HomeLayer* home = showWithDocument("http://127.0.0.1:" + std::to_string(closedPort()) + "/doc");
+    HomeLayer* home = showWithDocument("http://127.0.0.1:" + std::to_string(testing_support::closedPort()) + "/doc");
     ASSERT_TRUE(runUntil([&] { return log.contains("error is here "); }));
     step(2);
     EXPECT_FLOAT_EQ(iconPictureWidth(home), 114.0f);
