@@ -38,8 +38,8 @@
 #include "game/share/SharePeople.h"
 #include "game/steps/ChooseLayer.h"
 #include "game/widgets/KZ_Model.h"
+#include "tests/game/eating/EatingFixture.h"
 #include "tests/support/GLFixture.h"
-#include "tests/support/GameFixture.h"
 
 using namespace engine;
 using namespaceRW::RWVisibleRect;
@@ -47,34 +47,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class AnimaLayerTest : public testing_support::GameFixture {
+class AnimaLayerTest : public eating_testing::EatingFixture {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        ASSERT_TRUE(registerCharacters());
-        PageData::clear();
-        AnimaLayer::isFirt = true;
-        AnimaLayer::needShowCross = false;
+        EatingFixture::SetUp();
         // Every call of the wall clock is one millisecond later, as presses are.
         setWallClockSource([this] { return WallTime{1767225600, 1000 * ++clockTicks}; });
     }
     void TearDown() override {
         setWallClockSource(nullptr);
-        PageData::clear();
-        AnimaLayer::isFirt = true;
-        AnimaLayer::needShowCross = false;
-        GameFixture::TearDown();
+        EatingFixture::TearDown();
     }
 
-    /// Shows the screen in `wrapper` as the first scene (no fade) and lets it enter.
+    /// Shows the screen in `Wrapper` as the first scene (no fade) and lets it enter.
     template <class Wrapper = MyGameScene>
     AnimaLayer* show() {
-        AnimaLayer* screen = AnimaLayer::create();
-        if (!screen) return nullptr;
-        GameControl::getInstance()->setNextScene(Wrapper::create(screen));
-        GameControl::getInstance()->change(false, false);
-        step(2);
-        return screen;
+        return showScreen<Wrapper>(AnimaLayer::create());
     }
     /// A party shown up to the moment its buttons have appeared.
     AnimaLayer* showParty() {
@@ -97,11 +85,6 @@ protected:
     }
     static ui::Widget* widget(AnimaLayer* screen, const char* name) {
         return ui::Helper::seekWidgetByName(screen->getUiRoot(), name);
-    }
-    void tapNode(Node* node) {
-        const Size& s = node->getContentSize();
-        const Vec2 at = node->convertToWorldSpace(Vec2(s.width * 0.5f, s.height * 0.5f));
-        tap(at.x, at.y);
     }
     std::vector<fs::path> sharePictures() const {
         std::vector<fs::path> found;
@@ -294,11 +277,9 @@ TEST_F(AnimaLayerTest, DrawsTheDecoratedCupcakeOnTheTable) {
     ASSERT_TRUE(gl.ok());
     addCupPanData::cupIndex[3] = 3;
     addIcePageData::saveIceIndex(1);
-    FillMaterialModel* candy = FillMaterialModel::create(DecorationReader::getInstance()->getDecPath("dec_icon_candy", 2));
+    FillMaterialModel* candy = placePiece("dec_icon_candy", 2, 300, 650);
     ASSERT_NE(candy, nullptr);
-    candy->setPosition(RWVisibleRect::getRealPoint(300, 650));
     candy->setRotation(-20.0f);
-    decorationPageData::eats.pushBack(candy);
     AnimaLayer::isFirt = false;
     AnimaLayer* screen = show();
     ASSERT_NE(screen, nullptr);
@@ -307,8 +288,7 @@ TEST_F(AnimaLayerTest, DrawsTheDecoratedCupcakeOnTheTable) {
     testing_support::Pixels before = gl.renderScenePixels();
     advance(2.2);
     step();
-    const char* keep = std::getenv("CUPCAKE_SHOTS");
-    EXPECT_TRUE(gl.renderer()->saveScreenshot((keep ? std::string(keep) + "/" : writable) + "party-cupcake.png"));
+    EXPECT_TRUE(gl.renderer()->saveScreenshot(shotsFolder() + "party-cupcake.png"));
     testing_support::Pixels after = gl.renderScenePixels();
     ASSERT_FALSE(before.empty());
     ASSERT_FALSE(after.empty());

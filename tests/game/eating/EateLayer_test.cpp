@@ -31,8 +31,8 @@
 #include "game/flow/MyGameScene.h"
 #include "game/screens/HomeLayer.h"
 #include "game/widgets/KZ_Model.h"
+#include "tests/game/eating/EatingFixture.h"
 #include "tests/support/GLFixture.h"
-#include "tests/support/GameFixture.h"
 
 using namespace engine;
 using namespaceRW::RWVisibleRect;
@@ -40,46 +40,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class EateLayerTest : public testing_support::GameFixture {
+class EateLayerTest : public eating_testing::EatingFixture {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        ASSERT_TRUE(registerCharacters());
-        PageData::clear();
-        AnimaLayer::needShowCross = false;
-    }
-    void TearDown() override {
-        PageData::clear();
-        AnimaLayer::needShowCross = false;
-        GameFixture::TearDown();
-    }
-
     /// The records of a decorated cupcake: cup 2 in the fourth hole, cream 0,
     /// a candy turned and a fruit scaled.
     static void decorate() {
         addCupPanData::cupIndex[3] = 2;
         addIcePageData::saveIceIndex(0);
-        DecorationReader* reader = DecorationReader::getInstance();
-        FillMaterialModel* candy = FillMaterialModel::create(reader->getDecPath("dec_icon_candy", 0));
-        candy->setPosition(RWVisibleRect::getRealPoint(250, 640));
+        FillMaterialModel* candy = placePiece("dec_icon_candy", 0, 250, 640);
         candy->setRotation(30.0f);
         candy->setLocalZOrder(3);
-        FillMaterialModel* fruit = FillMaterialModel::create(reader->getDecPath("dec_icon_friut", 1));
-        fruit->setPosition(RWVisibleRect::getRealPoint(390, 660));
+        FillMaterialModel* fruit = placePiece("dec_icon_friut", 1, 390, 660);
         fruit->setScale(0.8f, 0.7f);
-        decorationPageData::eats.pushBack(candy);
-        decorationPageData::eats.pushBack(fruit);
     }
 
     /// Shows the screen as the game does (first switch, no fade) and lets it enter.
-    EateLayer* show() {
-        EateLayer* screen = EateLayer::create();
-        if (!screen) return nullptr;
-        GameControl::getInstance()->setNextScene(MyGameScene::create(screen));
-        GameControl::getInstance()->change(false, false);
-        step(2);
-        return screen;
-    }
+    EateLayer* show() { return showScreen(EateLayer::create()); }
     /// Shows the screen, lets the cupcake slide in and taps the tip panel
     /// (where the cake is) and waits through ready and go.
     EateLayer* showCounting() {
@@ -97,11 +73,6 @@ protected:
     static Vec2 cakeCentre(EateLayer* screen) {
         EatSprite* eat = screen->getEatSprite();
         return eat->convertToWorldSpace(eat->getPicturesBounds().getCenter());
-    }
-    void tapNode(Node* node) {
-        const Size& s = node->getContentSize();
-        const Vec2 at = node->convertToWorldSpace(Vec2(s.width * 0.5f, s.height * 0.5f));
-        tap(at.x, at.y);
     }
     static int effectId(const std::string& path) {
         auto* recorder = dynamic_cast<RecordingBackend*>(AudioEngine::getInstance()->getBackend());
@@ -424,8 +395,7 @@ TEST_F(EateLayerTest, BitesShowAndThePaperCupIsNeverBitten) {
     decorate();
     EateLayer* screen = showCounting();
     ASSERT_NE(screen, nullptr);
-    const char* keep = std::getenv("CUPCAKE_SHOTS");
-    const std::string folder = keep ? std::string(keep) + "/" : writable;
+    const std::string folder = shotsFolder();
     auto shoot = [&](const char* name) {
         step();
         EXPECT_TRUE(gl.renderer()->saveScreenshot(folder + name));

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/math/Vec2.h"
+#include "engine/scene/Node.h"
+#include "framework/RWVisibleRect.h"
+#include "game/data/DecorationReader.h"
+#include "game/data/PageData.h"
+#include "game/data/decorationPageData.h"
+#include "game/decoration/FillMaterialModel.h"
+#include "game/eating/AnimaLayer.h"
+#include "game/flow/GameControl.h"
+#include "game/flow/MyGameScene.h"
+#include "tests/support/GameFixture.h"
+
+namespace eating_testing {
+
+/// The game fixture of the eating and party screens: the characters
+/// registered, and the step records and the party's two flags as at start-up
+/// before and after each test.
+class EatingFixture : public testing_support::GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        ASSERT_TRUE(registerCharacters());
+        resetRecords();
+    }
+    void TearDown() override {
+        resetRecords();
+        GameFixture::TearDown();
+    }
+    static void resetRecords() {
+        PageData::clear();
+        AnimaLayer::isFirt = true;
+        AnimaLayer::needShowCross = false;
+    }
+
+    /// Shows `screen` in a `Wrapper` as the first scene (no fade) and lets it enter.
+    template <class Wrapper = MyGameScene, class T>
+    T* showScreen(T* screen) {
+        if (!screen) return nullptr;
+        GameControl::getInstance()->setNextScene(Wrapper::create(screen));
+        GameControl::getInstance()->change(false, false);
+        step(2);
+        return screen;
+    }
+    /// Taps the centre of `node`.
+    void tapNode(const engine::Node* node) {
+        ASSERT_NE(node, nullptr);
+        const engine::Size& s = node->getContentSize();
+        const engine::Vec2 at = node->convertToWorldSpace(engine::Vec2(s.width * 0.5f, s.height * 0.5f));
+        tap(at.x, at.y);
+    }
+    /// Item `index` of decoration category `category` placed at design point
+    /// (x, y) and pushed onto the decoration record.
+    static FillMaterialModel* placePiece(const char* category, int index, float x, float y) {
+        FillMaterialModel* piece = FillMaterialModel::create(DecorationReader::getInstance()->getDecPath(category, index));
+        if (!piece) return nullptr;
+        piece->setPosition(namespaceRW::RWVisibleRect::getRealPoint(x, y));
+        decorationPageData::eats.pushBack(piece);
+        return piece;
+    }
+    /// The folder a drawn test writes its pictures to: $CUPCAKE_SHOTS when set, else the writable folder.
+    std::string shotsFolder() const {
+        const char* keep = std::getenv("CUPCAKE_SHOTS");
+        return keep ? std::string(keep) + "/" : writable;
+    }
+};
+
+}  // namespace eating_testing
