@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/flow/GameControl.h"
+#include "game/flow/MyGameScene.h"
 #include "tests/support/EngineFixture.h"
 
 namespace android {
@@ -30,6 +32,16 @@ protected:
 
     /// The screen (first child) of the running scene; during a fade, of its incoming scene.
     engine::Node* runningScreen() const;
+    /// Shows `screen` in a `Wrapper` as the first scene (no fade) and lets it
+    /// enter (two frames); null when `screen` is null.
+    template <class Wrapper = MyGameScene, class T>
+    T* showScreen(T* screen) {
+        if (!screen) return nullptr;
+        GameControl::getInstance()->setNextScene(Wrapper::create(screen));
+        GameControl::getInstance()->change(false, false);
+        step(2);
+        return screen;
+    }
     /// Registers the characters' armatures ("npcN/NewAnimationN.ExportJson"),
     /// as the game's start-up does; fails naming the first that cannot be read.
     static testing::AssertionResult registerCharacters(const std::vector<int>& numbers = {1, 2, 3});

@@ -39,11 +39,7 @@ protected:
     /// Shows `screen` as the first scene (no fade) and lets it enter.
     template <class T>
     T* show(T* screen) {
-        if (!screen) return nullptr;
-        GameControl::getInstance()->setNextScene(BaseScene::create(screen));
-        GameControl::getInstance()->change(false, false);
-        step(2);
-        return screen;
+        return showScreen<BaseScene>(screen);
     }
     static engine::Vec2 worldCentre(const engine::Node* node) {
         const engine::Size& s = node->getContentSize();

@@ -11,8 +11,6 @@
 #include "game/data/decorationPageData.h"
 #include "game/decoration/FillMaterialModel.h"
 #include "game/eating/AnimaLayer.h"
-#include "game/flow/GameControl.h"
-#include "game/flow/MyGameScene.h"
 #include "tests/support/GameFixture.h"
 
 namespace eating_testing {
@@ -37,15 +35,6 @@ protected:
         AnimaLayer::needShowCross = false;
     }
 
-    /// Shows `screen` in a `Wrapper` as the first scene (no fade) and lets it enter.
-    template <class Wrapper = MyGameScene, class T>
-    T* showScreen(T* screen) {
-        if (!screen) return nullptr;
-        GameControl::getInstance()->setNextScene(Wrapper::create(screen));
-        GameControl::getInstance()->change(false, false);
-        step(2);
-        return screen;
-    }
     /// Taps the centre of `node`.
     void tapNode(const engine::Node* node) {
         ASSERT_NE(node, nullptr);

@@ -58,11 +58,7 @@ protected:
     /// Switches to `screen` in a MyGameScene without a fade and lets it enter.
     template <class T>
     T* show(T* screen) {
-        if (!screen) return nullptr;
-        GameControl::getInstance()->setNextScene(MyGameScene::create(screen));
-        GameControl::getInstance()->change(false, false);
-        step(2);
-        return screen;
+        return showScreen(screen);
     }
     /// True while a loop of `path` that was started is still playing.
     bool loopPlaying(const std::string& path) const {
