@@ -184,6 +184,58 @@ TEST_F(ByBaseStepTest, HomeAsksToStartOverAndYesFadesToANewTitleScreen) {
     EXPECT_NE(dynamic_cast<HomeLayer*>(running->getChildren().at(0)), nullptr);
 }
 
+/// A wrapper that keeps what it is told about its next button.
+class NextButtonJournalScene : public BaseScene {
+public:
+    static NextButtonJournalScene* create(BaseStepLayer* layer) {
+        return wrap<NextButtonJournalScene>(layer, "NextButtonJournalScene");
+    }
+    void showNextButton(bool show) override {
+        told.push_back(show);
+        BaseScene::showNextButton(show);
+    }
+    std::vector<bool> told;
+};
+
+TEST_F(ByBaseStepTest, EveryStartOverQuestionSaysItsMessageAndYesGoesToANewTitleScreen) {
+    struct Case {
+        const char* message;
+        bool hideNextButton;
+    };
+    for (const Case& c : {Case{"Are you sure you want to start over?", false},
+                          Case{"Do you want to start over with a new game?", true}}) {
+        SCOPED_TRACE(c.message);
+        ProbeScreen* screen = ProbeScreen::create(&journal);
+        NextButtonJournalScene* wrapper = NextButtonJournalScene::create(screen);
+        ASSERT_NE(wrapper, nullptr);
+        GameControl::getInstance()->setNextScene(wrapper);
+        GameControl::getInstance()->change(false, false);
+        step(2);
+        wrapper->told.clear();
+
+        ByBaseStep::askToStartOver(c.message, c.hideNextButton);
+        step(20);
+        MyDialog* dialog = findDialog(wrapper);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->getMessage(), c.message);
+        Node* yes = dialog->findDescendantByName(MyDialog::kYesButtonName);
+        ASSERT_NE(yes, nullptr);
+        const Vec2 at = yes->convertToWorldSpace(Vec2(yes->getContentSize().width / 2, yes->getContentSize().height / 2));
+        tap(at.x, at.y);
+        advance(0.3);
+        EXPECT_TRUE(HomeLayer::needShowCross);
+        // Queuing the title screen shows the wrapper's next button; only the hiding askers take it back.
+        EXPECT_EQ(wrapper->told, c.hideNextButton ? (std::vector<bool>{true, false}) : (std::vector<bool>{true}));
+        advance(1.2);
+        Scene* running = director()->getRunningScene();
+        ASSERT_NE(running, nullptr);
+        EXPECT_EQ(typeid(*running), typeid(BaseScene));
+        ASSERT_FALSE(running->getChildren().empty());
+        EXPECT_NE(dynamic_cast<HomeLayer*>(running->getChildren().at(0)), nullptr);
+        HomeLayer::needShowCross = false;
+    }
+}
+
 TEST_F(ByBaseStepTest, AScreenWithoutALayoutStillUnlocks) {
     struct Bare : ByBaseStep {};
     Bare* bare = new Bare();
