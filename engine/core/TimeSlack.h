@@ -2,7 +2,7 @@
 
 namespace engine {
 
-/// Seconds by which summed frame steps may fall short of a time and still reach it (60 steps of 1/60 s make 1.0 s); far below one step.
+/// Seconds by which summed frame steps may fall short of a time yet reach it; far below one 1/60 s step.
 inline constexpr double kTimeSlack = 1e-4;
 
 }  // namespace engine

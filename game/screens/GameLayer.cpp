@@ -147,7 +147,7 @@ void GameLayer::onEnterTransitionDidFinish() {
     firstEntry = false;
 }
 
-// Kept as the cooking screens' own hook for their overrides to call; it adds nothing to ByBaseStep's.
+// Kept: one of GameLayer's declared hooks, which the screens' own call; it adds nothing to ByBaseStep's.
 void GameLayer::onExitTransitionDidStart() { ByBaseStep::onExitTransitionDidStart(); }
 
 void GameLayer::showKnifeLayer() {

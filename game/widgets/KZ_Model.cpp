@@ -152,7 +152,8 @@ std::string KZ_Model::headPictureName(int number) {
 }
 
 Sprite* KZ_Model::loadHeadPicture(int number) {
-    return TrellisHelper::spriteCreateWithNoCache(FileUtils::getInstance()->getWritablePath() + headPictureName(number));
+    const std::string path = FileUtils::getInstance()->getWritablePath() + headPictureName(number);
+    return TrellisHelper::spriteCreateWithNoCache(path);
 }
 
 bool KZ_Model::wearHeadPicture(int number) {

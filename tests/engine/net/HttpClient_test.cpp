@@ -25,6 +25,8 @@
 
 namespace {
 
+using testing_support::closedPort;
+
 using engine::HttpClient;
 using engine::HttpRequest;
 using engine::HttpResponse;
@@ -251,7 +253,7 @@ TEST_F(HttpClientTest, TransportFailuresComeBackWithErrorText) {
         const char* errorPart;
     };
     const Case cases[] = {
-        {"connection refused", "http://127.0.0.1:" + std::to_string(testing_support::closedPort()) + "/x", "Couldn't connect"},
+        {"connection refused", "http://127.0.0.1:" + std::to_string(closedPort()) + "/x", "Couldn't connect"},
         {"connect time-out", "http://127.0.0.1:" + std::to_string(blackhole.port) + "/x", "Timeout"},
         {"https to a plain server", "https://127.0.0.1:" + std::to_string(port) + "/hello", "SSL"},
     };

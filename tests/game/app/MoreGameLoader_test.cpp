@@ -27,6 +27,8 @@ using namespace engine;
 
 namespace {
 
+using testing_support::closedPort;
+
 /// PNG bytes of a width x height picture of one colour.
 std::string pngOf(int width, int height) {
     std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);
@@ -251,7 +253,7 @@ TEST_F(MoreGameLoaderTest, AMissingJavaMethodSendsAnEmptyAddressThatFails) {
 }
 
 TEST_F(MoreGameLoaderTest, AServerThatIsDownEndsTheExchangeWithTheClientsError) {
-    setDocumentUrl("http://127.0.0.1:" + std::to_string(testing_support::closedPort()) + "/doc");
+    setDocumentUrl("http://127.0.0.1:" + std::to_string(closedPort()) + "/doc");
     MoreGameLoader::getInstance()->loadIcon();
     ASSERT_TRUE(runUntilFinished(1));
     EXPECT_TRUE(log.contains("error is here "));

@@ -45,7 +45,8 @@ protected:
     /// Item `index` of decoration category `category` placed at design point
     /// (x, y) and pushed onto the decoration record.
     static FillMaterialModel* placePiece(const char* category, int index, float x, float y) {
-        FillMaterialModel* piece = FillMaterialModel::create(DecorationReader::getInstance()->getDecPath(category, index));
+        const std::string path = DecorationReader::getInstance()->getDecPath(category, index);
+        FillMaterialModel* piece = FillMaterialModel::create(path);
         if (!piece) return nullptr;
         piece->setPosition(namespaceRW::RWVisibleRect::getRealPoint(x, y));
         decorationPageData::eats.pushBack(piece);

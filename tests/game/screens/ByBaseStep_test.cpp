@@ -220,7 +220,8 @@ TEST_F(ByBaseStepTest, EveryStartOverQuestionSaysItsMessageAndYesGoesToANewTitle
         EXPECT_EQ(dialog->getMessage(), c.message);
         Node* yes = dialog->findDescendantByName(MyDialog::kYesButtonName);
         ASSERT_NE(yes, nullptr);
-        const Vec2 at = yes->convertToWorldSpace(Vec2(yes->getContentSize().width / 2, yes->getContentSize().height / 2));
+        const Size& size = yes->getContentSize();
+        const Vec2 at = yes->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
         tap(at.x, at.y);
         advance(0.3);
         EXPECT_TRUE(HomeLayer::needShowCross);

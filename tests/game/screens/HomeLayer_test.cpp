@@ -43,6 +43,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using testing_support::closedPort;
+
 constexpr const char* kIconNote = "kMoreGameLoadSucceed";
 
 /// An auto-released width x height picture of one colour.
@@ -390,7 +392,7 @@ TEST_F(HomeLayerTest, AnUndecodableIconFromTheServerIsPostedAndTheScreenKeepsIts
 }
 
 TEST_F(HomeLayerTest, WhileTheServerIsDownThePackagedIconStays) {
-    HomeLayer* home = showWithDocument("http://127.0.0.1:" + std::to_string(testing_support::closedPort()) + "/doc");
+    HomeLayer* home = showWithDocument("http://127.0.0.1:" + std::to_string(closedPort()) + "/doc");
     ASSERT_TRUE(runUntil([&] { return log.contains("error is here "); }));
     step(2);
     EXPECT_FLOAT_EQ(iconPictureWidth(home), 114.0f);
