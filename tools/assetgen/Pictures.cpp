@@ -140,22 +140,27 @@ void mixing(Table& t) {
     t.add(d + "bowl/egg.png", 90, 80, Art::Yolk, kSun, kSun, "", 0, "the yolk; anchored (0.5, 1)");
     t.add(d + "bowl/egg2.png", 100, 120, Art::EggCrack, kCream, kCream, "", 1);
     t.add(d + "bowl/egg3.png", 100, 120, Art::EggCrack, kCream, kCream, "", 2);
-    t.add(d + "ingredients/bowl2_2.png", 200, 120, Art::EggDish, rgb(0xbfe8ff), kWhite, "eggs", 0,
-          "at least 130 wide: the eggs sit at the centre +/- 30 and -25; 120 high so that they stay inside it");
-    t.add(d + "ingredients/egg1.png", 60, 76, Art::Egg, rgb(0xfff1dc), kWhite, "");
+    t.add(d + "ingredients/bowl2_2.png", 200, 140, Art::EggDish, rgb(0xbfe8ff), kWhite, "eggs", 0,
+          "at least 130 wide: the eggs sit at the centre +/- 30 and -25; 140 high so that its low front wall, drawn "
+          "in the bottom 27 %, lies below the eggs' middles and above the sugar bowl");
+    t.add(d + "ingredients/egg1.png", 48, 60, Art::Egg, rgb(0xfff1dc), kWhite, "", 0,
+          "48 x 60: the front egg's top stays below the sugar spoon's box");
     t.add(d + "ingredients/The plate.png", 220, 70, Art::Plate, kWhite, kSky, "plate");
     t.add(d + "ingredients/baking powder.png", 130, 110, Art::PowderBox, rgb(0xff6b6b), kWhite, "Powder");
     t.add(d + "ingredients/butter.png", 130, 80, Art::Butter, rgb(0xffe680), kWhite, "Butter");
-    t.add(d + "ingredients/bowl1_2.png", 160, 100, Art::Bowl, rgb(0x9fdcff), kWhite, "", 0,
-          "the sugar bowl; its bounding box is the scoop area; low enough to leave the egg dish behind it in view");
-    t.add(d + "ingredients/bowl1_1.png", 160, 100, Art::Bowl, rgb(0x9fdcff), kWhite, "sugar", 1, "its front");
+    t.add(d + "ingredients/bowl1_2.png", 170, 200, Art::SugarBowl, rgb(0x9fdcff), kWhite, "", 0,
+          "the sugar bowl; its bounding box is the scoop area: 200 high so that it reaches above the spoon's scoop "
+          "point at rest; the bowl is drawn low in it, in front of the egg dish and clear of the eggs");
+    t.add(d + "ingredients/bowl1_1.png", 170, 200, Art::SugarBowl, rgb(0x9fdcff), kWhite, "sugar", 1,
+          "its front, the same size");
     for (int i = 1; i <= 3; ++i) {
-        t.add(d + "ingredients/sugar_" + std::to_string(i) + ".png", 136, 56, Art::SugarPile, kWhite, kWhite, "sugar", i,
-              "the pile at the start, after one and after two scoops");
+        t.add(d + "ingredients/sugar_" + std::to_string(i) + ".png", 170, 200, Art::SugarPile, kWhite, kWhite, "", i,
+              "the pile at the start, after one and after two scoops; the sugar bowl's size, centred on it");
     }
-    t.add(d + "ingredients/spoon_1.png", 125, 131, Art::Spoon, kSteel, kWhite, "", 0,
-          "125 x 131, the same as spoon.png: the target (0.824, 0.2061) is the spoon's bowl at (103, 27)");
-    t.add(d + "ingredients/spoon.png", 125, 131, Art::Spoon, kSteel, kWhite, "", 1, "the same size as spoon_1.png");
+    t.add(d + "ingredients/spoon_1.png", 140, 36, Art::Spoon, kSteel, kWhite, "", 0,
+          "140 x 36, the same as spoon.png: it swallows touches over the egg dish, so it is less than 47 high and "
+          "the eggs at 23.5 and more below its centre stay free; the target (0.824, 0.2061) is in the spoon's bowl");
+    t.add(d + "ingredients/spoon.png", 140, 36, Art::Spoon, kSteel, kWhite, "", 1, "the same size as spoon_1.png");
 
     t.add("ui/make/progress-bar1_bg.png", 500, 64, Art::Bar, rgb(0xffe0ec), kPink, "", 0);
     t.add("ui/make/progress-bar1.png", 479, 44, Art::Bar, kHotPink, kPink, "", 1,
