@@ -303,7 +303,10 @@ void counter(Painter& p, const Picture& pic, double w, double h) {
 // ---------------------------------------------------------------- kitchen things
 
 // The bowl seen from a little above: variant 0 the whole bowl (its alpha is the stencil that clips the
-// batter), variant 1 only the front wall that covers the batter's lower edge.
+// batter), variant 1 only the front wall that covers the batter's lower edge. Its sides draw in soon below the
+// rim: with the blender the bowl stands right of the mixer's on-button, whose right edge is 43 px inside the
+// bowl's picture between 57 % and 82 % of its height, and the front wall must leave the button whole.
+constexpr double kBowlWaist = 0.8;
 void bowl(Painter& p, const Picture& pic, double w, double h) {
     const double cx = w / 2;
     const double rimY = h * 0.3;
@@ -314,8 +317,8 @@ void bowl(Painter& p, const Picture& pic, double w, double h) {
         cairo_t* c = p.cr();
         cairo_new_path(c);
         cairo_move_to(c, cx - rx, rimY);
-        cairo_curve_to(c, cx - rx, h * 0.85, cx - rx * 0.5, h * 0.98, cx, h * 0.98);
-        cairo_curve_to(c, cx + rx * 0.5, h * 0.98, cx + rx, h * 0.85, cx + rx, rimY);
+        cairo_curve_to(c, cx - rx * kBowlWaist, h * 0.6, cx - rx * 0.5, h * 0.98, cx, h * 0.98);
+        cairo_curve_to(c, cx + rx * 0.5, h * 0.98, cx + rx * kBowlWaist, h * 0.6, cx + rx, rimY);
         if (closed) cairo_close_path(c);
     };
     if (pic.variant == 0) {
@@ -334,8 +337,8 @@ void bowl(Painter& p, const Picture& pic, double w, double h) {
         cairo_new_path(c);
         cairo_move_to(c, cx - rx, rimY);
         cairo_curve_to(c, cx - rx * 0.6, rimY + ry * 1.35, cx + rx * 0.6, rimY + ry * 1.35, cx + rx, rimY);
-        cairo_curve_to(c, cx + rx, h * 0.85, cx + rx * 0.5, h * 0.98, cx, h * 0.98);
-        cairo_curve_to(c, cx - rx * 0.5, h * 0.98, cx - rx, h * 0.85, cx - rx, rimY);
+        cairo_curve_to(c, cx + rx * kBowlWaist, h * 0.6, cx + rx * 0.5, h * 0.98, cx, h * 0.98);
+        cairo_curve_to(c, cx - rx * 0.5, h * 0.98, cx - rx * kBowlWaist, h * 0.6, cx - rx, rimY);
         cairo_close_path(c);
         p.fillVertical(lighter(pic.a, 0.25), darker(pic.a, 0.1), rimY, h, true);
         p.stroke(darker(pic.a, 0.45), 5);
