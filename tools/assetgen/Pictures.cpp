@@ -179,8 +179,9 @@ void flavourPictures(Table& t) {
     for (size_t i = 0; i < flavors().size(); ++i) {
         const Flavor& f = flavors()[i];
         const int n = static_cast<int>(i);
-        t.add(f.choosePath(), 400, 520, Art::FlavorCard, f.batter, kCupColours[i % 8], f.title, n % 4,
-              "a carousel page (the carousel is 700 high)");
+        t.add(f.choosePath(), 300, 440, Art::FlavorCard, f.batter, kCupColours[i % 8], f.title, n % 4,
+              "a carousel page (the carousel is 700 high): the pages stand their width less 10 apart, so 300 wide "
+              "leaves the neighbours, at scale 0.71, two thirds in view beside the centred one");
         t.add(f.choosePoint(), 360, 100, Art::NamePlate, darker(f.batter, 0.25), kWhite, f.title, 0,
               "shown at scale 0.5 at the page's bottom centre");
         t.add(f.downButter(), 360, 130, Art::BatterTop, f.batter, kWhite, f.title + " batter", 0);
@@ -274,9 +275,10 @@ void baking(Table& t) {
     for (int i = 1; i <= 3; ++i) {
         t.add("ui/bake a cake/expression_" + std::to_string(i) + ".png", 80, 80, Art::Expression, kSun, kSun, "", i);
     }
-    t.add("trellisUi/studio_ui/bake a cake/progress-bar2_bg.png", 440, 50, Art::Bar, rgb(0xfff0d8), kOrange, "", 0,
-          "the same width as progress-bar2.png");
-    t.add("trellisUi/studio_ui/bake a cake/progress-bar2.png", 440, 50, Art::Bar, kOrange, kOrange, "", 1,
+    t.add("trellisUi/studio_ui/bake a cake/progress-bar2_bg.png", 390, 50, Art::Bar, rgb(0xfff0d8), kOrange, "", 0,
+          "the same width as progress-bar2.png; 390 wide so that it and the face at its right end fit between the "
+          "home button and the right edge of a 9:16 frame");
+    t.add("trellisUi/studio_ui/bake a cake/progress-bar2.png", 390, 50, Art::Bar, kOrange, kOrange, "", 1,
           "a stencil; its width equals the content width of the widget progress-bar2_bg");
 }
 
