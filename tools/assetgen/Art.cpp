@@ -773,37 +773,89 @@ void batterInBowl(Painter& p, const Picture& pic, double w, double h) {
 // back by 56.45° while it waits (so it stands upright) and the batter, 5° less, so its surface is level.
 constexpr double kPourTip = 56.45 * M_PI / 180.0;
 constexpr double kBatterTip = 51.45 * M_PI / 180.0;
-constexpr double kPourScale = 0.62;
+constexpr double kBatterTurn = 5.0 * M_PI / 180.0;
+constexpr double kPourScale = 0.5;
+// The upright bowl of `bowl` is drawn in this box, shrunk by kPourScale; its hollow is at (w/2, 37 %).
+constexpr double kUprightW = 300.0;
+constexpr double kUprightH = 270.0;
+// The screen puts the bowl's centre at (-90, 230) from the cup it pours into and the stream's centre at
+// (0, 80); the batter child sits at (133.5, 129) of the bowl. The stream's picture leans: its top is at
+// (40, 105) from its centre (y up), where the bowl's lip meets it.
+constexpr double kBowlFromCupX = -90.0;
+constexpr double kBowlFromCupY = 230.0;
+constexpr double kStreamFromCupY = 80.0;
+constexpr double kStreamTopX = 40.0;
+constexpr double kStreamTopY = 105.0;
+constexpr double kBatterAtX = 133.5;
+constexpr double kBatterAtY = 129.0;
 
-// The upright bowl of `bowl` (its 300 × 270 box), shrunk and turned about the batter's place (133.5, 129 from
-// the bottom), so that the batter sits in its hollow in either pose.
+struct Point {
+    double x;
+    double y;
+};
+
+Point turned(Point v, double a) { return {v.x * std::cos(a) - v.y * std::sin(a), v.x * std::sin(a) + v.y * std::cos(a)}; }
+
+// Where the bowl's hollow lies in a w × h bowl picture (pixels, y down): placed so that, pouring (the
+// bowl unturned), the tipped bowl's right lip is at the top of the stream. Waiting, the screen turns the
+// picture back about its centre, which brings the bowl well to the right of the centre, into view near the
+// left edge.
+Point pourHollow(double w, double h) {
+    const Point rimEnd{0.48 * kUprightW * kPourScale, (0.3 - 0.37) * kUprightH * kPourScale};
+    const Point lip = turned(rimEnd, kPourTip);
+    const Point streamTop{-kBowlFromCupX + kStreamTopX, -(kStreamFromCupY + kStreamTopY - kBowlFromCupY)};
+    return {w / 2 + streamTop.x - lip.x, h / 2 + streamTop.y - lip.y};
+}
+
+// The upright bowl of `bowl`, shrunk and turned about its hollow, at pourHollow.
 void pouringBowl(Painter& p, const Picture& pic, double w, double h) {
     cairo_t* c = p.cr();
     Picture upright = pic;
     upright.label.clear();
+    const Point hollow = pourHollow(w, h);
     cairo_save(c);
-    cairo_translate(c, 133.5, h - 129.0);
+    cairo_translate(c, hollow.x, hollow.y);
     cairo_rotate(c, kPourTip);
     cairo_scale(c, kPourScale, kPourScale);
-    cairo_translate(c, -w / 2, -h * 0.37);
-    bowl(p, upright, w, h);
+    cairo_translate(c, -kUprightW / 2, -kUprightH * 0.37);
+    bowl(p, upright, kUprightW, kUprightH);
     cairo_restore(c);
     p.label(pic.label);
 }
 
-// The batter of `batterInBowl` (a 230 × 110 box) at the same scale, turned about the picture's centre.
+// The batter of `batterInBowl` (a 230 × 110 box) at the same scale. Its picture is centred on the bowl's
+// (kBatterAtX, kBatterAtY) and turned 5° by the screen while the bowl waits, so the batter is drawn where that
+// turn brings it onto the bowl's hollow.
 void pouringBatter(Painter& p, const Picture& pic, double w, double h) {
     cairo_t* c = p.cr();
     const double bw = 230.0;
     const double bh = 110.0;
+    const Point hollow = pourHollow(kPourBowlW, kPourBowlH);
+    const Point fromBatter{hollow.x - kBatterAtX, hollow.y - (kPourBowlH - kBatterAtY)};
+    const Point at = turned(fromBatter, -kBatterTurn);
     Picture flat = pic;
     flat.label.clear();
     cairo_save(c);
-    cairo_translate(c, w / 2, h / 2);
+    cairo_translate(c, w / 2 + at.x, h / 2 + at.y);
     cairo_rotate(c, kBatterTip);
     cairo_scale(c, kPourScale, kPourScale);
     cairo_translate(c, -bw / 2, -bh * 0.55);
     batterInBowl(p, flat, bw, bh);
+    cairo_restore(c);
+}
+
+// The batter falling from the tipped bowl's lip into the cup: the stream of `stream`, leaning so that its top
+// is kStreamTopX right of the picture's centre line and its foot on it, in the cup's mouth.
+void pouringStream(Painter& p, const Picture& pic, double w, double h) {
+    const double sw = 50.0;
+    const double top = h / 2 - kStreamTopY;
+    const double fall = h - top - 8.0;
+    cairo_t* c = p.cr();
+    cairo_save(c);
+    cairo_matrix_t lean;
+    cairo_matrix_init(&lean, 1.0, 0.0, -kStreamTopX / fall, 1.0, w / 2 + kStreamTopX - sw / 2, top);
+    cairo_transform(c, &lean);
+    stream(p, pic, sw, fall);
     cairo_restore(c);
 }
 
@@ -2033,6 +2085,7 @@ void drawArt(Painter& p, const Picture& pic, double w, double h) {
         case Art::BatterInBowl: batterInBowl(p, pic, w, h); break;
         case Art::PouringBowl: pouringBowl(p, pic, w, h); break;
         case Art::PouringBatter: pouringBatter(p, pic, w, h); break;
+        case Art::PouringStream: pouringStream(p, pic, w, h); break;
         case Art::BatterInCup: batterInCup(p, pic, w, h); break;
         case Art::Oven: oven(p, pic, w, h); break;
         case Art::Knob: knob(p, pic, w, h); break;

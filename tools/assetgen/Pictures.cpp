@@ -203,11 +203,14 @@ void flavourPictures(Table& t) {
             t.add(f.juiceinBowlPath(), 200, 80, Art::Puddle, f.juice, kWhite, "");
         }
         for (int k = 1; k <= 6; ++k) {
-            t.add(formatPath(f.pourInbowlPath(), k), 230, 230, Art::PouringBatter, f.batter, kWhite, "", k,
-                  "centred at (133.5, 129) in the pouring bowl, drawn tipped 51.45 degrees to the right");
+            t.add(formatPath(f.pourInbowlPath(), k), 420, 420, Art::PouringBatter, f.batter, kWhite, "", k,
+                  "centred at (133.5, 129) in the pouring bowl, drawn tipped 51.45 degrees to the right where the "
+                  "bowl's hollow is, 140 right of its centre");
         }
         for (int k = 1; k <= 4; ++k) {
-            t.add(formatPath(f.pourFallPath(), k), 50, 220, Art::Stream, f.batter, f.batter, "", k);
+            t.add(formatPath(f.pourFallPath(), k), 130, 220, Art::PouringStream, f.batter, f.batter, "", k,
+                  "centred 80 above the cup: it leans from the tipped bowl's lip, 40 right of the centre, down into "
+                  "the cup");
         }
         for (int k = 1; k <= 2; ++k) {
             t.add(formatPath(f.pourInpanPath(), k), 116, 100, Art::BatterInCup, f.batter, kWhite, "", k,
@@ -227,11 +230,13 @@ void pansAndCups(Table& t) {
           "444 x 180: holes at x 84|222|360, y 58.5 (front) and x 87|219|351, y 106 (back), each 116 x 41");
     t.add("PNG/loading/plate.png", 600, 280, Art::Tray, rgb(0xd8dfe6), kSteel, "tray", 0,
           "at least 560 x 260: cups sit at (126 + 174 i, 113.5) and (126 + 169 j, 183.5)");
-    t.add("PNG/loading/bowl1_2.png", 300, 270, Art::PouringBowl, rgb(0xfff4f8), kPink, "", 0,
-          "at least 270 x 260: the batter sits at (133.5, 129); drawn tipped 56.45 degrees to the right, pouring");
-    t.add("PNG/loading/bowl1_1.png", 300, 270, Art::PouringBowl, rgb(0xfff4f8), kPink, "", 1);
-    t.add("PNG/loading/bowl2_2.png", 300, 270, Art::PouringBowl, rgb(0xdde6ee), kSky, "", 0);
-    t.add("PNG/loading/bowl2_1.png", 300, 270, Art::PouringBowl, rgb(0xdde6ee), kSky, "", 1);
+    t.add("PNG/loading/bowl1_2.png", kPourBowlW, kPourBowlH, Art::PouringBowl, rgb(0xfff4f8), kPink, "", 0,
+          "at least 270 x 260: the batter sits at (133.5, 129); drawn tipped 56.45 degrees to the right, pouring, "
+          "its lip at the leaning stream's top, well right of the centre, so that while it waits, turned back, "
+          "the bowl stands in view by the left edge");
+    t.add("PNG/loading/bowl1_1.png", kPourBowlW, kPourBowlH, Art::PouringBowl, rgb(0xfff4f8), kPink, "", 1);
+    t.add("PNG/loading/bowl2_2.png", kPourBowlW, kPourBowlH, Art::PouringBowl, rgb(0xdde6ee), kSky, "", 0);
+    t.add("PNG/loading/bowl2_1.png", kPourBowlW, kPourBowlH, Art::PouringBowl, rgb(0xdde6ee), kSky, "", 1);
     const Category& pans = categories()[8];
     for (int k = pans.startIndex; k <= pans.endIndex; ++k) {
         const Rgb c = kCupColours[k % 8];
