@@ -153,8 +153,14 @@ Timeline bob(const std::string& bone, int duration, std::vector<double> ys) {
     return keyed(bone, duration, ys, &Key::y);
 }
 
-/// How far the characters' origin sits above their feet.
-constexpr double kOriginLift = 330.0;
+/// How far the characters' origin sits above their feet: less than half their height, so that the group
+/// picture (the three at 0.5, their origins 150 and 125 above the window's foot) shows them whole. The girl,
+/// who stands in front, a little lower, so that her head stays clear of the characters behind her in the
+/// photo corner's line-up.
+double originLift(int n) { return n == 1 ? 290.0 : 230.0; }
+/// The button mark's height above the origin, the same for all three: the line-up's places put it where a
+/// finger finds it, at the side of the head.
+constexpr double kButtonY = 230.0;
 
 ArmatureFile character(int n) {
     const std::string d = "npc" + std::to_string(n) + "/parts/";
@@ -163,7 +169,7 @@ ArmatureFile character(int n) {
     // mid-height behind the bowl and the celebrating ones higher up, scaled 0.6 to 0.76.
     // The head is big (the face skin is the photo face's size, 240 x 280).
     std::vector<Bone> bones = {
-        {"body", "", 0, 230 - kOriginLift, 0, 0, d + "torso.png"},
+        {"body", "", 0, 230 - originLift(n), 0, 0, d + "torso.png"},
         {"leg_l", "body", -50, -95, 0, -1, d + "leg.png", 0.5, 1.0},
         {"leg_r", "body", 50, -95, 0, -1, d + "leg.png", 0.5, 1.0},
         {"arm_l", "body", -100, 80, 15, 1, d + "arm.png", 0.5, 0.92},
@@ -196,7 +202,7 @@ ArmatureFile character(int n) {
         {"mouth", "face_1", 0, -72, 0, 1, d + "mouth.png"},
         // The button mark at the top right of the head, in front of everything (near enough for the
         // line-up's front place, x 530 at 0.75, to keep it on screen).
-        {"btn", "", 118, 560 - kOriginLift, 0, 10, d + "btn.png"},
+        {"btn", "", 118, kButtonY, 0, 10, d + "btn.png"},
     };
     bones.insert(bones.end(), face.begin(), face.end());
 

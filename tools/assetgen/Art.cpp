@@ -303,7 +303,10 @@ void counter(Painter& p, const Picture& pic, double w, double h) {
 // ---------------------------------------------------------------- kitchen things
 
 // The bowl seen from a little above: variant 0 the whole bowl (its alpha is the stencil that clips the
-// batter), variant 1 only the front wall that covers the batter's lower edge.
+// batter), variant 1 only the front wall that covers the batter's lower edge. Its sides draw in soon below the
+// rim: with the blender the bowl stands right of the mixer's on-button, whose right edge is 43 px inside the
+// bowl's picture between 57 % and 82 % of its height, and the front wall must leave the button whole.
+constexpr double kBowlWaist = 0.8;
 void bowl(Painter& p, const Picture& pic, double w, double h) {
     const double cx = w / 2;
     const double rimY = h * 0.3;
@@ -314,8 +317,8 @@ void bowl(Painter& p, const Picture& pic, double w, double h) {
         cairo_t* c = p.cr();
         cairo_new_path(c);
         cairo_move_to(c, cx - rx, rimY);
-        cairo_curve_to(c, cx - rx, h * 0.85, cx - rx * 0.5, h * 0.98, cx, h * 0.98);
-        cairo_curve_to(c, cx + rx * 0.5, h * 0.98, cx + rx, h * 0.85, cx + rx, rimY);
+        cairo_curve_to(c, cx - rx * kBowlWaist, h * 0.6, cx - rx * 0.5, h * 0.98, cx, h * 0.98);
+        cairo_curve_to(c, cx + rx * 0.5, h * 0.98, cx + rx * kBowlWaist, h * 0.6, cx + rx, rimY);
         if (closed) cairo_close_path(c);
     };
     if (pic.variant == 0) {
@@ -334,8 +337,8 @@ void bowl(Painter& p, const Picture& pic, double w, double h) {
         cairo_new_path(c);
         cairo_move_to(c, cx - rx, rimY);
         cairo_curve_to(c, cx - rx * 0.6, rimY + ry * 1.35, cx + rx * 0.6, rimY + ry * 1.35, cx + rx, rimY);
-        cairo_curve_to(c, cx + rx, h * 0.85, cx + rx * 0.5, h * 0.98, cx, h * 0.98);
-        cairo_curve_to(c, cx - rx * 0.5, h * 0.98, cx - rx, h * 0.85, cx - rx, rimY);
+        cairo_curve_to(c, cx + rx * kBowlWaist, h * 0.6, cx + rx * 0.5, h * 0.98, cx, h * 0.98);
+        cairo_curve_to(c, cx - rx * 0.5, h * 0.98, cx - rx * kBowlWaist, h * 0.6, cx - rx, rimY);
         cairo_close_path(c);
         p.fillVertical(lighter(pic.a, 0.25), darker(pic.a, 0.1), rimY, h, true);
         p.stroke(darker(pic.a, 0.45), 5);
@@ -518,19 +521,31 @@ void eggCrack(Painter& p, const Picture& pic, double w, double h) {
     }
 }
 
+// The egg corner of the mixing screen, in the dish's own pixels (y down). The dish (its picture is also laid
+// over the eggs as their front) is only a low front wall: the eggs, placed 25 below and 30 either side of its
+// centre, stand out of it with their tops. The wall stays below the sugar spoon's box, which swallows touches
+// and rests 23.5 above the dish's centre, and above the sugar bowl in front of it.
+constexpr double kDishRimFromBottom = 0.27;  // the wall's top edge, as a share of the height from the bottom
+constexpr double kDishBottomMargin = 2.0;
+
 void eggDish(Painter& p, const Picture& pic, double w, double h) {
-    // A low dish seen from the front: rim and wall fill the lower part only, so that the eggs in it (and
-    // the copy of the dish laid over them) show their tops.
-    p.ellipse(w / 2, h * 0.5, w * 0.48, h * 0.12);
-    p.blob(pic.a, h * 0.38, h * 0.62, 4);
+    const double top = h * (1.0 - kDishRimFromBottom);
+    const double bottom = h - kDishBottomMargin;
+    const double rimRy = (bottom - top) * 0.18;
     cairo_t* c = p.cr();
     cairo_new_path(c);
-    cairo_move_to(c, w * 0.02, h * 0.5);
-    cairo_curve_to(c, w * 0.1, h * 1.0, w * 0.9, h * 1.0, w * 0.98, h * 0.5);
-    cairo_curve_to(c, w * 0.8, h * 0.68, w * 0.2, h * 0.68, w * 0.02, h * 0.5);
+    cairo_move_to(c, w * 0.03, top + rimRy);
+    cairo_curve_to(c, w * 0.06, bottom, w * 0.94, bottom, w * 0.97, top + rimRy);
+    cairo_curve_to(c, w * 0.8, top + rimRy * 2.2, w * 0.2, top + rimRy * 2.2, w * 0.03, top + rimRy);
     cairo_close_path(c);
-    p.blob(darker(pic.a, 0.1), h * 0.5, h, 4);
-    p.label(pic.label);
+    p.blob(pic.a, top, bottom, 4);
+    // The rim: a flat band along the wall's top, so that the eggs read as sitting in the dish.
+    p.ellipse(w / 2, top + rimRy, w * 0.47, rimRy);
+    p.fillVertical(lighter(pic.a, 0.5), pic.a, top, top + rimRy * 2, true);
+    p.stroke(darker(pic.a, 0.35), 3);
+    p.gloss(w * 0.22, top + (bottom - top) * 0.6, w * 0.05, (bottom - top) * 0.14, 0.4);
+    p.text(pic.label, w / 2, top + (bottom - top) * 0.62, std::min(18.0, (bottom - top) * 0.4), darker(pic.a, 0.55),
+           true, true, w * 0.5);
 }
 
 void plate(Painter& p, const Picture& pic, double w, double h) {
@@ -559,45 +574,87 @@ void butter(Painter& p, const Picture& pic, double w, double h) {
     p.text(pic.label, w * 0.41, h * 0.65, std::min(w, h) * 0.18, kInk, true, false);
 }
 
+// The sugar bowl's box is the scoop area: it reaches up past the spoon's scoop point at rest, so the first
+// move of a drag from the spoon fills it. The bowl itself is drawn low in the box, in front of the egg dish
+// and clear of its eggs. Variant 0: the bowl with its inside; 1: its front wall, laid over the pile.
+constexpr double kSugarMouthY = 0.61;   // the mouth's centre, as a share of the height from the top
+constexpr double kSugarBottomY = 0.83;  // the bowl's foot
+constexpr double kSugarMouthRy = 10.0;
+
 void sugarBowl(Painter& p, const Picture& pic, double w, double h) {
-    // Variant 0: the bowl with its inside (its bounding box is the scoop area); 1: its front wall.
-    if (pic.variant == 0) {
-        p.ellipse(w / 2, h * 0.3, w * 0.48, h * 0.22);
-        p.blob(darker(pic.a, 0.2), h * 0.08, h * 0.52, 4);
-        p.roundRect(w * 0.1, h * 0.3, w * 0.8, h * 0.6, 40);
-        p.blob(pic.a, h * 0.3, h * 0.9, 4);
-    } else {
-        cairo_t* c = p.cr();
+    const double cx = w / 2;
+    const double mouth = h * kSugarMouthY;
+    const double foot = h * kSugarBottomY;
+    const double rx = w * 0.46;
+    cairo_t* c = p.cr();
+    auto body = [&](bool frontOnly) {
         cairo_new_path(c);
-        cairo_move_to(c, w * 0.02, h * 0.3);
-        cairo_curve_to(c, w * 0.2, h * 0.55, w * 0.8, h * 0.55, w * 0.98, h * 0.3);
-        cairo_curve_to(c, w * 0.98, h * 1.0, w * 0.02, h * 1.0, w * 0.02, h * 0.3);
+        cairo_move_to(c, cx - rx, mouth);
+        if (frontOnly) {
+            cairo_curve_to(c, cx - rx * 0.6, mouth + kSugarMouthRy * 1.35, cx + rx * 0.6, mouth + kSugarMouthRy * 1.35,
+                           cx + rx, mouth);
+        } else {
+            cairo_line_to(c, cx + rx, mouth);
+        }
+        cairo_curve_to(c, cx + rx, foot - (foot - mouth) * 0.2, cx + rx * 0.55, foot, cx, foot);
+        cairo_curve_to(c, cx - rx * 0.55, foot, cx - rx, foot - (foot - mouth) * 0.2, cx - rx, mouth);
         cairo_close_path(c);
-        p.blob(pic.a, h * 0.3, h, 4);
-        p.text(pic.label, w / 2, h * 0.72, std::min(w * 0.12, h * 0.16), darker(pic.a, 0.6), true, true, w * 0.7);
+    };
+    if (pic.variant == 0) {
+        body(false);
+        p.blob(pic.a, mouth, foot, 4);
+        p.ellipse(cx, mouth, rx, kSugarMouthRy);
+        p.fillVertical(darker(pic.a, 0.3), lighter(pic.a, 0.2), mouth - kSugarMouthRy, mouth + kSugarMouthRy, true);
+        p.stroke(darker(pic.a, 0.45), 4);
+    } else {
+        body(true);
+        p.fillVertical(lighter(pic.a, 0.25), darker(pic.a, 0.1), mouth, foot, true);
+        p.stroke(darker(pic.a, 0.45), 4);
+        for (int i = -2; i <= 2; ++i) {
+            p.heart(cx + i * rx * 0.34, mouth + (foot - mouth) * 0.42, 16);
+            p.fill(kWhite, 0.9);
+        }
+        p.gloss(cx - rx * 0.6, mouth + (foot - mouth) * 0.45, 8, 14, 0.4);
+        p.text(pic.label, cx, mouth + (foot - mouth) * 0.75, std::min(16.0, w * 0.1), darker(pic.a, 0.6), true, true,
+               w * 0.6);
     }
 }
 
+// Centred on the sugar bowl and of the same size: the heap sits in the bowl's mouth, lower after each scoop.
 void sugarPile(Painter& p, const Picture& pic, double w, double h) {
     const double fill = 1.0 - 0.3 * (pic.variant - 1);
-    p.ellipse(w / 2, h * (1.0 - 0.45 * fill), w * 0.46 * (0.6 + 0.4 * fill), h * 0.45 * fill);
-    p.blob(kWhite, h * 0.1, h, 2);
+    const double mouth = h * kSugarMouthY;
+    const double rx = w * 0.42 * (0.6 + 0.4 * fill);
+    const double ry = 14.0 * fill;
+    p.ellipse(w / 2, mouth + 6.0, rx, ry + 6.0);
+    p.blob(kWhite, mouth - ry, mouth + 12.0, 2);
     for (int i = 0; i < 20; ++i) {
-        p.ellipse(w * (0.2 + 0.6 * hash01(31, i)), h * (1.0 - 0.6 * fill * hash01(32, i)), 2, 2);
+        p.ellipse(w / 2 + rx * 0.8 * (2.0 * hash01(31, i) - 1.0), mouth + 6.0 - (ry + 4.0) * hash01(32, i), 2, 2);
         p.fill(rgb(0xc8d8e8));
     }
-    p.label(pic.label);
 }
 
+// A sugar spoon lying flat, handle to the left: the picture is a thin strip, because its box swallows touches
+// and rests just above the egg dish's eggs. The bowl of the spoon is at the right, round the scoop point
+// (82.4 % across, 20.6 % up); variant 1 carries a heap of sugar.
 void spoon(Painter& p, const Picture& pic, double w, double h) {
-    // The spoon's bowl sits low at the right (the scoop point is at 82 % across, 21 % up).
-    p.line(w * 0.12, h * 0.12, w * 0.68, h * 0.6, darker(kSteel, 0.1), 14);
-    p.line(w * 0.12, h * 0.12, w * 0.68, h * 0.6, kSteel, 9);
-    p.ellipse(w * 0.8, h * 0.74, w * 0.18, h * 0.17);
-    p.blob(kSteel, h * 0.57, h * 0.91, 3);
+    const double bx = w * 0.8;
+    const double by = h * 0.52;
+    const double brx = w * 0.19;
+    const double bry = h * 0.45;
+    p.line(h * 0.3, h * 0.42, bx - brx * 0.6, by, darker(kSteel, 0.3), h * 0.36);
+    p.line(h * 0.3, h * 0.42, bx - brx * 0.6, by, kSteel, h * 0.24);
+    p.ellipse(h * 0.3, h * 0.42, h * 0.2, h * 0.2);
+    p.blob(kSteel, h * 0.2, h * 0.62, 2);
+    p.ellipse(bx, by, brx, bry);
+    p.blob(kSteel, by - bry, by + bry, 3);
+    p.ellipse(bx, by, brx * 0.72, bry * 0.62);
+    p.fill(darker(kSteel, 0.12));
     if (pic.variant == 1) {
-        p.ellipse(w * 0.8, h * 0.72, w * 0.14, h * 0.12);
-        p.blob(kWhite, h * 0.6, h * 0.84, 2);
+        p.ellipse(bx, by - bry * 0.05, brx * 0.66, bry * 0.6);
+        p.blob(kWhite, by - bry * 0.65, by + bry * 0.55, 2);
+    } else {
+        p.gloss(bx - brx * 0.3, by - bry * 0.3, brx * 0.25, bry * 0.2, 0.6);
     }
 }
 
@@ -716,37 +773,89 @@ void batterInBowl(Painter& p, const Picture& pic, double w, double h) {
 // back by 56.45° while it waits (so it stands upright) and the batter, 5° less, so its surface is level.
 constexpr double kPourTip = 56.45 * M_PI / 180.0;
 constexpr double kBatterTip = 51.45 * M_PI / 180.0;
-constexpr double kPourScale = 0.62;
+constexpr double kBatterTurn = 5.0 * M_PI / 180.0;
+constexpr double kPourScale = 0.5;
+// The upright bowl of `bowl` is drawn in this box, shrunk by kPourScale; its hollow is at (w/2, 37 %).
+constexpr double kUprightW = 300.0;
+constexpr double kUprightH = 270.0;
+// The screen puts the bowl's centre at (-90, 230) from the cup it pours into and the stream's centre at
+// (0, 80); the batter child sits at (133.5, 129) of the bowl. The stream's picture leans: its top is at
+// (40, 105) from its centre (y up), where the bowl's lip meets it.
+constexpr double kBowlFromCupX = -90.0;
+constexpr double kBowlFromCupY = 230.0;
+constexpr double kStreamFromCupY = 80.0;
+constexpr double kStreamTopX = 40.0;
+constexpr double kStreamTopY = 105.0;
+constexpr double kBatterAtX = 133.5;
+constexpr double kBatterAtY = 129.0;
 
-// The upright bowl of `bowl` (its 300 × 270 box), shrunk and turned about the batter's place (133.5, 129 from
-// the bottom), so that the batter sits in its hollow in either pose.
+struct Point {
+    double x;
+    double y;
+};
+
+Point turned(Point v, double a) { return {v.x * std::cos(a) - v.y * std::sin(a), v.x * std::sin(a) + v.y * std::cos(a)}; }
+
+// Where the bowl's hollow lies in a w × h bowl picture (pixels, y down): placed so that, pouring (the
+// bowl unturned), the tipped bowl's right lip is at the top of the stream. Waiting, the screen turns the
+// picture back about its centre, which brings the bowl well to the right of the centre, into view near the
+// left edge.
+Point pourHollow(double w, double h) {
+    const Point rimEnd{0.48 * kUprightW * kPourScale, (0.3 - 0.37) * kUprightH * kPourScale};
+    const Point lip = turned(rimEnd, kPourTip);
+    const Point streamTop{-kBowlFromCupX + kStreamTopX, -(kStreamFromCupY + kStreamTopY - kBowlFromCupY)};
+    return {w / 2 + streamTop.x - lip.x, h / 2 + streamTop.y - lip.y};
+}
+
+// The upright bowl of `bowl`, shrunk and turned about its hollow, at pourHollow.
 void pouringBowl(Painter& p, const Picture& pic, double w, double h) {
     cairo_t* c = p.cr();
     Picture upright = pic;
     upright.label.clear();
+    const Point hollow = pourHollow(w, h);
     cairo_save(c);
-    cairo_translate(c, 133.5, h - 129.0);
+    cairo_translate(c, hollow.x, hollow.y);
     cairo_rotate(c, kPourTip);
     cairo_scale(c, kPourScale, kPourScale);
-    cairo_translate(c, -w / 2, -h * 0.37);
-    bowl(p, upright, w, h);
+    cairo_translate(c, -kUprightW / 2, -kUprightH * 0.37);
+    bowl(p, upright, kUprightW, kUprightH);
     cairo_restore(c);
     p.label(pic.label);
 }
 
-// The batter of `batterInBowl` (a 230 × 110 box) at the same scale, turned about the picture's centre.
+// The batter of `batterInBowl` (a 230 × 110 box) at the same scale. Its picture is centred on the bowl's
+// (kBatterAtX, kBatterAtY) and turned 5° by the screen while the bowl waits, so the batter is drawn where that
+// turn brings it onto the bowl's hollow.
 void pouringBatter(Painter& p, const Picture& pic, double w, double h) {
     cairo_t* c = p.cr();
     const double bw = 230.0;
     const double bh = 110.0;
+    const Point hollow = pourHollow(kPourBowlW, kPourBowlH);
+    const Point fromBatter{hollow.x - kBatterAtX, hollow.y - (kPourBowlH - kBatterAtY)};
+    const Point at = turned(fromBatter, -kBatterTurn);
     Picture flat = pic;
     flat.label.clear();
     cairo_save(c);
-    cairo_translate(c, w / 2, h / 2);
+    cairo_translate(c, w / 2 + at.x, h / 2 + at.y);
     cairo_rotate(c, kBatterTip);
     cairo_scale(c, kPourScale, kPourScale);
     cairo_translate(c, -bw / 2, -bh * 0.55);
     batterInBowl(p, flat, bw, bh);
+    cairo_restore(c);
+}
+
+// The batter falling from the tipped bowl's lip into the cup: the stream of `stream`, leaning so that its top
+// is kStreamTopX right of the picture's centre line and its foot on it, in the cup's mouth.
+void pouringStream(Painter& p, const Picture& pic, double w, double h) {
+    const double sw = 50.0;
+    const double top = h / 2 - kStreamTopY;
+    const double fall = h - top - 8.0;
+    cairo_t* c = p.cr();
+    cairo_save(c);
+    cairo_matrix_t lean;
+    cairo_matrix_init(&lean, 1.0, 0.0, -kStreamTopX / fall, 1.0, w / 2 + kStreamTopX - sw / 2, top);
+    cairo_transform(c, &lean);
+    stream(p, pic, sw, fall);
     cairo_restore(c);
 }
 
@@ -1976,6 +2085,7 @@ void drawArt(Painter& p, const Picture& pic, double w, double h) {
         case Art::BatterInBowl: batterInBowl(p, pic, w, h); break;
         case Art::PouringBowl: pouringBowl(p, pic, w, h); break;
         case Art::PouringBatter: pouringBatter(p, pic, w, h); break;
+        case Art::PouringStream: pouringStream(p, pic, w, h); break;
         case Art::BatterInCup: batterInCup(p, pic, w, h); break;
         case Art::Oven: oven(p, pic, w, h); break;
         case Art::Knob: knob(p, pic, w, h); break;

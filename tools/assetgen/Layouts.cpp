@@ -139,12 +139,13 @@ std::vector<LayoutFile> layoutFiles(const PictureSizes& sizes) {
         b.shared(r, true, true, true);
         roots.emplace_back("trellisUi/choose cup.json", r);
     }
-    {   // Oven: the bar frame holds the stencilled bar (same width) at its centre, below the home button's row
-        // (the screen puts the baking faces on the frame too).
+    {   // Oven: the bar frame holds the stencilled bar (same width) at its centre, in the home button's row right
+        // of it, above the main character's head behind the oven: the screen puts the baking faces (80 high) on
+        // the frame too, at its thirds, and they must not cover the face.
         Json r = b.root("bake_root");
-        Json bg = b.image("progress-bar2_bg", u + "bake a cake/progress-bar2_bg.png", 320, 740);
+        Json bg = b.image("progress-bar2_bg", u + "bake a cake/progress-bar2_bg.png", 350, 858);
         bg["children"] = Json::array();
-        bg["children"].push_back(b.image("progress-bar2", u + "bake a cake/progress-bar2.png", 220, 25, false));
+        bg["children"].push_back(b.image("progress-bar2", u + "bake a cake/progress-bar2.png", 195, 25, false));
         r["children"].push_back(bg);
         b.shared(r, true, true, true);
         roots.emplace_back("trellisUi/bake a cake.json", r);

@@ -16,7 +16,7 @@ enum class Art {
     // Kitchen things.
     Bowl, HandMixer, Whisk, StandMixer, FlourBag, Bottle, PourBottle, Stream, Mound, Puddle, Yolk,
     EggCrack, Egg, EggDish, Plate, PowderBox, Butter, SugarBowl, SugarPile, Spoon, MuffinPan, PaperCup,
-    Tray, BatterTop, BatterInBowl, BatterInCup, PouringBowl, PouringBatter, Oven, Knob, OvenInner, OvenLight, OvenGlass, OvenBurnt,
+    Tray, BatterTop, BatterInBowl, BatterInCup, PouringBowl, PouringBatter, PouringStream, Oven, Knob, OvenInner, OvenLight, OvenGlass, OvenBurnt,
     BlinkLight, Splash, Expression, BakedCupcake, CakeTop, CreamSwirl, PipingBag, Cupcake,
     // Decoration pieces.
     Candy, Fruit, Sprinkle, Topper, Topping,
@@ -42,6 +42,10 @@ struct Picture {
     bool opaque = false;   ///< written without alpha (".jpg" files always are)
     std::string why;       ///< the requirement the game puts on it, for docs and review (may be empty)
 };
+
+/// The pouring bowl's picture size: its batter is drawn to fit it.
+constexpr int kPourBowlW = 380;
+constexpr int kPourBowlH = 270;
 
 /// Draws `pic` into a w × h box at the painter's current transform.
 void drawArt(Painter& p, const Picture& pic, double w, double h);

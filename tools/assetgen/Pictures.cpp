@@ -140,22 +140,27 @@ void mixing(Table& t) {
     t.add(d + "bowl/egg.png", 90, 80, Art::Yolk, kSun, kSun, "", 0, "the yolk; anchored (0.5, 1)");
     t.add(d + "bowl/egg2.png", 100, 120, Art::EggCrack, kCream, kCream, "", 1);
     t.add(d + "bowl/egg3.png", 100, 120, Art::EggCrack, kCream, kCream, "", 2);
-    t.add(d + "ingredients/bowl2_2.png", 200, 120, Art::EggDish, rgb(0xbfe8ff), kWhite, "eggs", 0,
-          "at least 130 wide: the eggs sit at the centre +/- 30 and -25; 120 high so that they stay inside it");
-    t.add(d + "ingredients/egg1.png", 60, 76, Art::Egg, rgb(0xfff1dc), kWhite, "");
+    t.add(d + "ingredients/bowl2_2.png", 200, 140, Art::EggDish, rgb(0xbfe8ff), kWhite, "eggs", 0,
+          "at least 130 wide: the eggs sit at the centre +/- 30 and -25; 140 high so that its low front wall, drawn "
+          "in the bottom 27 %, lies below the eggs' middles and above the sugar bowl");
+    t.add(d + "ingredients/egg1.png", 48, 60, Art::Egg, rgb(0xfff1dc), kWhite, "", 0,
+          "48 x 60: the front egg's top stays below the sugar spoon's box");
     t.add(d + "ingredients/The plate.png", 220, 70, Art::Plate, kWhite, kSky, "plate");
     t.add(d + "ingredients/baking powder.png", 130, 110, Art::PowderBox, rgb(0xff6b6b), kWhite, "Powder");
     t.add(d + "ingredients/butter.png", 130, 80, Art::Butter, rgb(0xffe680), kWhite, "Butter");
-    t.add(d + "ingredients/bowl1_2.png", 160, 100, Art::Bowl, rgb(0x9fdcff), kWhite, "", 0,
-          "the sugar bowl; its bounding box is the scoop area; low enough to leave the egg dish behind it in view");
-    t.add(d + "ingredients/bowl1_1.png", 160, 100, Art::Bowl, rgb(0x9fdcff), kWhite, "sugar", 1, "its front");
+    t.add(d + "ingredients/bowl1_2.png", 170, 200, Art::SugarBowl, rgb(0x9fdcff), kWhite, "", 0,
+          "the sugar bowl; its bounding box is the scoop area: 200 high so that it reaches above the spoon's scoop "
+          "point at rest; the bowl is drawn low in it, in front of the egg dish and clear of the eggs");
+    t.add(d + "ingredients/bowl1_1.png", 170, 200, Art::SugarBowl, rgb(0x9fdcff), kWhite, "sugar", 1,
+          "its front, the same size");
     for (int i = 1; i <= 3; ++i) {
-        t.add(d + "ingredients/sugar_" + std::to_string(i) + ".png", 136, 56, Art::SugarPile, kWhite, kWhite, "sugar", i,
-              "the pile at the start, after one and after two scoops");
+        t.add(d + "ingredients/sugar_" + std::to_string(i) + ".png", 170, 200, Art::SugarPile, kWhite, kWhite, "", i,
+              "the pile at the start, after one and after two scoops; the sugar bowl's size, centred on it");
     }
-    t.add(d + "ingredients/spoon_1.png", 125, 131, Art::Spoon, kSteel, kWhite, "", 0,
-          "125 x 131, the same as spoon.png: the target (0.824, 0.2061) is the spoon's bowl at (103, 27)");
-    t.add(d + "ingredients/spoon.png", 125, 131, Art::Spoon, kSteel, kWhite, "", 1, "the same size as spoon_1.png");
+    t.add(d + "ingredients/spoon_1.png", 140, 36, Art::Spoon, kSteel, kWhite, "", 0,
+          "140 x 36, the same as spoon.png: it swallows touches over the egg dish, so it is less than 47 high and "
+          "the eggs at 23.5 and more below its centre stay free; the target (0.824, 0.2061) is in the spoon's bowl");
+    t.add(d + "ingredients/spoon.png", 140, 36, Art::Spoon, kSteel, kWhite, "", 1, "the same size as spoon_1.png");
 
     t.add("ui/make/progress-bar1_bg.png", 500, 64, Art::Bar, rgb(0xffe0ec), kPink, "", 0);
     t.add("ui/make/progress-bar1.png", 479, 44, Art::Bar, kHotPink, kPink, "", 1,
@@ -174,8 +179,9 @@ void flavourPictures(Table& t) {
     for (size_t i = 0; i < flavors().size(); ++i) {
         const Flavor& f = flavors()[i];
         const int n = static_cast<int>(i);
-        t.add(f.choosePath(), 400, 520, Art::FlavorCard, f.batter, kCupColours[i % 8], f.title, n % 4,
-              "a carousel page (the carousel is 700 high)");
+        t.add(f.choosePath(), 300, 440, Art::FlavorCard, f.batter, kCupColours[i % 8], f.title, n % 4,
+              "a carousel page (the carousel is 700 high): the pages stand their width less 10 apart, so 300 wide "
+              "leaves the neighbours, at scale 0.71, two thirds in view beside the centred one");
         t.add(f.choosePoint(), 360, 100, Art::NamePlate, darker(f.batter, 0.25), kWhite, f.title, 0,
               "shown at scale 0.5 at the page's bottom centre");
         t.add(f.downButter(), 360, 130, Art::BatterTop, f.batter, kWhite, f.title + " batter", 0);
@@ -197,11 +203,14 @@ void flavourPictures(Table& t) {
             t.add(f.juiceinBowlPath(), 200, 80, Art::Puddle, f.juice, kWhite, "");
         }
         for (int k = 1; k <= 6; ++k) {
-            t.add(formatPath(f.pourInbowlPath(), k), 230, 230, Art::PouringBatter, f.batter, kWhite, "", k,
-                  "centred at (133.5, 129) in the pouring bowl, drawn tipped 51.45 degrees to the right");
+            t.add(formatPath(f.pourInbowlPath(), k), 420, 420, Art::PouringBatter, f.batter, kWhite, "", k,
+                  "centred at (133.5, 129) in the pouring bowl, drawn tipped 51.45 degrees to the right where the "
+                  "bowl's hollow is, 140 right of its centre");
         }
         for (int k = 1; k <= 4; ++k) {
-            t.add(formatPath(f.pourFallPath(), k), 50, 220, Art::Stream, f.batter, f.batter, "", k);
+            t.add(formatPath(f.pourFallPath(), k), 130, 220, Art::PouringStream, f.batter, f.batter, "", k,
+                  "centred 80 above the cup: it leans from the tipped bowl's lip, 40 right of the centre, down into "
+                  "the cup");
         }
         for (int k = 1; k <= 2; ++k) {
             t.add(formatPath(f.pourInpanPath(), k), 116, 100, Art::BatterInCup, f.batter, kWhite, "", k,
@@ -221,11 +230,13 @@ void pansAndCups(Table& t) {
           "444 x 180: holes at x 84|222|360, y 58.5 (front) and x 87|219|351, y 106 (back), each 116 x 41");
     t.add("PNG/loading/plate.png", 600, 280, Art::Tray, rgb(0xd8dfe6), kSteel, "tray", 0,
           "at least 560 x 260: cups sit at (126 + 174 i, 113.5) and (126 + 169 j, 183.5)");
-    t.add("PNG/loading/bowl1_2.png", 300, 270, Art::PouringBowl, rgb(0xfff4f8), kPink, "", 0,
-          "at least 270 x 260: the batter sits at (133.5, 129); drawn tipped 56.45 degrees to the right, pouring");
-    t.add("PNG/loading/bowl1_1.png", 300, 270, Art::PouringBowl, rgb(0xfff4f8), kPink, "", 1);
-    t.add("PNG/loading/bowl2_2.png", 300, 270, Art::PouringBowl, rgb(0xdde6ee), kSky, "", 0);
-    t.add("PNG/loading/bowl2_1.png", 300, 270, Art::PouringBowl, rgb(0xdde6ee), kSky, "", 1);
+    t.add("PNG/loading/bowl1_2.png", kPourBowlW, kPourBowlH, Art::PouringBowl, rgb(0xfff4f8), kPink, "", 0,
+          "at least 270 x 260: the batter sits at (133.5, 129); drawn tipped 56.45 degrees to the right, pouring, "
+          "its lip at the leaning stream's top, well right of the centre, so that while it waits, turned back, "
+          "the bowl stands in view by the left edge");
+    t.add("PNG/loading/bowl1_1.png", kPourBowlW, kPourBowlH, Art::PouringBowl, rgb(0xfff4f8), kPink, "", 1);
+    t.add("PNG/loading/bowl2_2.png", kPourBowlW, kPourBowlH, Art::PouringBowl, rgb(0xdde6ee), kSky, "", 0);
+    t.add("PNG/loading/bowl2_1.png", kPourBowlW, kPourBowlH, Art::PouringBowl, rgb(0xdde6ee), kSky, "", 1);
     const Category& pans = categories()[8];
     for (int k = pans.startIndex; k <= pans.endIndex; ++k) {
         const Rgb c = kCupColours[k % 8];
@@ -269,9 +280,10 @@ void baking(Table& t) {
     for (int i = 1; i <= 3; ++i) {
         t.add("ui/bake a cake/expression_" + std::to_string(i) + ".png", 80, 80, Art::Expression, kSun, kSun, "", i);
     }
-    t.add("trellisUi/studio_ui/bake a cake/progress-bar2_bg.png", 440, 50, Art::Bar, rgb(0xfff0d8), kOrange, "", 0,
-          "the same width as progress-bar2.png");
-    t.add("trellisUi/studio_ui/bake a cake/progress-bar2.png", 440, 50, Art::Bar, kOrange, kOrange, "", 1,
+    t.add("trellisUi/studio_ui/bake a cake/progress-bar2_bg.png", 390, 50, Art::Bar, rgb(0xfff0d8), kOrange, "", 0,
+          "the same width as progress-bar2.png; 390 wide so that it and the face at its right end fit between the "
+          "home button and the right edge of a 9:16 frame");
+    t.add("trellisUi/studio_ui/bake a cake/progress-bar2.png", 390, 50, Art::Bar, kOrange, kOrange, "", 1,
           "a stencil; its width equals the content width of the widget progress-bar2_bg");
 }
 

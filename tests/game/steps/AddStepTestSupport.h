@@ -89,10 +89,8 @@ protected:
             }
         }
     }
-    /// Plays a half, the sugar first: its spoon lies over the egg dish.
-    void playAll(std::vector<std::string> names) {
-        std::stable_sort(names.begin(), names.end(),
-                         [](const std::string& a, const std::string& b) { return a == "showSugar" && b != "showSugar"; });
+    /// Plays a half in the flavour's order.
+    void playAll(const std::vector<std::string>& names) {
         for (const std::string& name : names) play(name);
     }
     /// Every ingredient of the chosen flavour, half by half.

@@ -37,15 +37,15 @@ TEST_F(ListDrawingTest, TheCentredCardIsFullSizeAndTheSideCardsSmallerAndHigher)
     step(2);
     testing_support::Pixels p = gl.renderScenePixels();
     ASSERT_FALSE(p.empty());
-    // The 400 x 520 card in the middle spans x 120..520 and y 220..740.
-    EXPECT_TRUE(drawn(p, 125, 480));
-    EXPECT_TRUE(drawn(p, 515, 480));
-    EXPECT_TRUE(drawn(p, 320, 230));
-    // The side cards, 395 away, are 272 wide and centred 79 higher: x up to 61 and y 382..736.
-    EXPECT_FALSE(drawn(p, 90, 480));
+    // The 300 x 440 card in the middle spans x 170..470 and y 260..700.
+    EXPECT_TRUE(drawn(p, 175, 480));
+    EXPECT_TRUE(drawn(p, 465, 480));
+    EXPECT_TRUE(drawn(p, 320, 270));
+    // The side cards, 290 away, are scaled 0.71 (213 wide) and centred 58 higher: x up to 136 and y 382..694.
+    EXPECT_FALSE(drawn(p, 153, 480));
     EXPECT_TRUE(drawn(p, 30, 600));
     EXPECT_TRUE(drawn(p, 610, 600));
-    EXPECT_FALSE(drawn(p, 30, 330));
+    EXPECT_FALSE(drawn(p, 30, 360));
 }
 
 TEST_F(ListDrawingTest, TheRowIsClippedToTheView) {
