@@ -1,6 +1,7 @@
 #include "android/desktop/DesktopJavaSide.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -441,6 +442,24 @@ TEST_F(DesktopJavaSideTest, WithTheLinkedNativesTheWorkerReachesTheWeakStandIns)
     javaSide->waitUntilIdle();
     EXPECT_EQ(log.count("native not linked: Java_com_common_camera_CameraInterface_pictureCaptureNative"), 1);
     EXPECT_EQ(log.count("native not linked: Java_com_common_alumn_AlumnAdapter_resultPath"), 1);
+}
+
+TEST_F(DesktopJavaSideTest, StartingRemovesTheStaleTemporariesOfTheCameraAndTheOutbox) {
+    pid_t gone = ::fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string stale = ".tmp." + std::to_string(gone) + ".0";
+    const std::string camera = settings.storageRoot + "/camera";
+    const std::string outbox = settings.storageRoot + "/outbox";
+    for (const std::string& folder : {camera, outbox}) fs::create_directories(folder);
+    std::ofstream(camera + "/.photo_1_1.jpg" + stale) << "part of a photo";
+    std::ofstream(outbox + "/.mail_1_1.eml" + stale) << "part of a mail";
+    std::ofstream(outbox + "/mail_1_2.eml") << "a whole mail";
+    start();
+    EXPECT_FALSE(fs::exists(camera + "/.photo_1_1.jpg" + stale));
+    EXPECT_FALSE(fs::exists(outbox + "/.mail_1_1.eml" + stale));
+    EXPECT_TRUE(fs::exists(outbox + "/mail_1_2.eml"));
 }
 
 TEST_F(DesktopJavaSideTest, PagesOpenOnlyWhenAllowedAndOnlyWebAddressesAsOneArgument) {
