@@ -1,7 +1,6 @@
 #include "android/desktop/DesktopJavaSide.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -17,6 +16,7 @@
 #include "engine/image/Image.h"
 #include "engine/input/EventDispatcher.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/GoneProcess.h"
 
 namespace {
 
@@ -445,10 +445,8 @@ TEST_F(DesktopJavaSideTest, WithTheLinkedNativesTheWorkerReachesTheWeakStandIns)
 }
 
 TEST_F(DesktopJavaSideTest, StartingRemovesTheStaleTemporariesOfTheCameraAndTheOutbox) {
-    pid_t gone = ::fork();
-    ASSERT_GE(gone, 0);
-    if (gone == 0) ::_exit(0);
-    ::waitpid(gone, nullptr, 0);
+    const pid_t gone = testing_support::goneProcessId();
+    ASSERT_GT(gone, 0);
     const std::string stale = ".tmp." + std::to_string(gone) + ".0";
     const std::string camera = settings.storageRoot + "/camera";
     const std::string outbox = settings.storageRoot + "/outbox";

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +15,7 @@
 
 #include "tests/engine/io/TempFolder.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/GoneProcess.h"
 
 namespace {
 
@@ -425,10 +425,8 @@ TEST_F(FileUtilsTest, AWrittenPlistReadsBackTheSameValues) {
 }
 
 TEST_F(FileUtilsTest, StaleTemporariesOfAnyFileAreRemovedAndOnlyThose) {
-    pid_t gone = ::fork();
-    ASSERT_GE(gone, 0);
-    if (gone == 0) ::_exit(0);
-    ::waitpid(gone, nullptr, 0);
+    const pid_t gone = testing_support::goneProcessId();
+    ASSERT_GT(gone, 0);
     const std::string dead = std::to_string(gone);
     const std::string self = std::to_string(::getpid());
     const std::string live = std::to_string(::getppid());  // alive, and not this process

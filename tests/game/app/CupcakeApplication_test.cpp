@@ -1,7 +1,6 @@
 #include "game/app/CupcakeApplication.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -25,6 +24,7 @@
 #include "game/flow/GameControl.h"
 #include "game/screens/HomeLayer.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/GoneProcess.h"
 
 using namespace engine;
 
@@ -223,10 +223,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<StrandedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CupcakeApplicationTest, LaunchingRemovesTheStaleTemporariesOfEveryFolderTheGameSavesInto) {
-    pid_t gone = ::fork();
-    ASSERT_GE(gone, 0);
-    if (gone == 0) ::_exit(0);
-    ::waitpid(gone, nullptr, 0);
+    const pid_t gone = testing_support::goneProcessId();
+    ASSERT_GT(gone, 0);
     const std::string stale = ".tmp." + std::to_string(gone) + ".0";
     const std::string live = ".tmp." + std::to_string(::getppid()) + ".0";  // alive, and not this process
     const std::string album = storage + "/quillaby";
