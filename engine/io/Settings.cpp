@@ -37,8 +37,8 @@ Settings::Settings() {
     std::error_code ec;
     const std::filesystem::file_status there = std::filesystem::status(filePath, ec);
     if (std::filesystem::exists(there)) {
-        log("Settings: '%s' is %s, not a settings file; the settings start empty and cannot be saved",
-            filePath.c_str(), std::filesystem::is_directory(there) ? "a directory" : "not a regular file");
+        log("Settings: '%s' is %s; the settings start empty and cannot be saved", filePath.c_str(),
+            std::filesystem::is_directory(there) ? "a directory, not a file" : "not a regular file");
     }
 }
 

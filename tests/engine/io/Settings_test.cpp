@@ -222,8 +222,8 @@ TEST_F(SettingsTest, ASettingsFileThatIsAFolderIsLoggedWithItsPath) {
     LogCapture log;
     Settings* s = Settings::getInstance();
     EXPECT_EQ(log.lines(), std::vector<std::string>{"Settings: '" + path +
-                                                    "' is a directory, not a settings file; the settings start empty "
-                                                    "and cannot be saved"});
+                                                    "' is a directory, not a file; the settings start empty and "
+                                                    "cannot be saved"});
     EXPECT_EQ(s->getIntegerForKey("stars", 4), 4);
 }
 
