@@ -132,7 +132,9 @@ struct DesktopJavaSide::Impl {
                 why = "picture file " + s.cameraPictureFile + " is " + why;
                 return false;
             }
-            if (!image.initWithImageData(bytes.data(), bytes.size())) {
+            // Decoded only to see that it is a picture: shrunk to one row while
+            // it decodes, a large one costs no memory.
+            if (!image.initWithImageDataFitting(bytes.data(), bytes.size(), 1)) {
                 why = "picture file " + s.cameraPictureFile + " is not a PNG or JPEG picture";
                 return false;
             }
@@ -153,10 +155,26 @@ struct DesktopJavaSide::Impl {
         return true;
     }
 
+    /// Where the camera writes its photos: the configured folder, or "camera" on the storage root.
+    static std::string cameraFolder(const JavaSideSettings& s) {
+        if (!s.cameraSavePath.empty() || s.storageRoot.empty()) return s.cameraSavePath;
+        return s.storageRoot + "/camera";
+    }
+    static std::string outboxFolder(const JavaSideSettings& s) {
+        return s.storageRoot.empty() ? std::string() : s.storageRoot + "/outbox";
+    }
+
+    /// The folders this side writes into drop what writes cut short by a killed process left there.
+    void removeStaleTemporaries() {
+        JavaSideSettings s = copySettings();
+        auto* files = engine::FileUtils::getInstance();
+        files->removeStaleTemporaries(cameraFolder(s));
+        files->removeStaleTemporaries(outboxFolder(s));
+    }
+
     void capture() {
         JavaSideSettings s = copySettings();
-        std::string folder = s.cameraSavePath;
-        if (folder.empty() && !s.storageRoot.empty()) folder = s.storageRoot + "/camera";
+        std::string folder = cameraFolder(s);
         auto* files = engine::FileUtils::getInstance();
         std::vector<uint8_t> bytes;
         std::string ext, why;
@@ -257,7 +275,7 @@ struct DesktopJavaSide::Impl {
             return;
         }
         auto* files = engine::FileUtils::getInstance();
-        std::string folder = s.storageRoot + "/outbox";
+        std::string folder = outboxFolder(s);
         if (!files->createDirectory(folder)) {
             engine::log("java side: e-mail not written: cannot create %s", folder.c_str());
             return;
@@ -404,6 +422,7 @@ DesktopJavaSide::DesktopJavaSide(JavaSideSettings settings, JavaNatives natives)
     });
     add(java::kAdsClass, "requestFullScreenAd", "()V", logged("ads: full-screen ad requested"));
     add(java::kAdsClass, "requestCrossPromoAd", "()V", logged("ads: cross-promotion requested"));
+    impl->removeStaleTemporaries();
 }
 
 DesktopJavaSide::~DesktopJavaSide() {
@@ -418,7 +437,7 @@ void DesktopJavaSide::setSettings(const JavaSideSettings& settings) {
     ++impl->previewSerial;
 }
 
-engine::Image* DesktopJavaSide::newPreviewImage() const {
+engine::Image* DesktopJavaSide::newPreviewImage(int maxHeight) const {
     if (!getState().cameraOpen) return nullptr;
     std::vector<uint8_t> bytes;
     std::string ext, why;
@@ -427,7 +446,7 @@ engine::Image* DesktopJavaSide::newPreviewImage() const {
         return nullptr;
     }
     auto* image = new engine::Image();
-    if (!image->initWithImageData(bytes.data(), bytes.size())) {
+    if (!image->initWithImageDataFitting(bytes.data(), bytes.size(), maxHeight)) {
         image->release();
         return nullptr;
     }

@@ -45,6 +45,8 @@ public:
     /// The largest file the camera copies or the e-mail attaches.
     static constexpr uint64_t kMaxFileBytes = 20ull * 1024 * 1024;
 
+    /// Also removes the stale temporaries that killed writes left in the
+    /// camera's folder and the outbox (see FileUtils::removeStaleTemporaries).
     explicit DesktopJavaSide(JavaSideSettings settings = {}, JavaNatives natives = JavaNatives::linked());
     /// Removes its methods from the registry, runs the answers still queued and
     /// joins the worker.
@@ -70,8 +72,9 @@ public:
     /// What the camera's preview shows while the camera is open: the picture
     /// the next shot takes (the configured file, or the sample photo), as a new
     /// image the caller releases. Null while the camera is closed or when the
-    /// configured picture cannot be read or decoded.
-    engine::Image* newPreviewImage() const;
+    /// configured picture cannot be read or decoded. A picture taller than
+    /// `maxHeight` rows (when not 0) is shrunk to it while it decodes.
+    engine::Image* newPreviewImage(int maxHeight = 0) const;
     /// Changes whenever what the preview shows may have changed (the camera
     /// opened, closed or switched, new settings), so a host redraws it only then.
     uint64_t getPreviewSerial() const;

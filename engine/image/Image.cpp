@@ -73,12 +73,14 @@ void Image::clear() {
     format = Format::NONE;
 }
 
-bool Image::initWithImageFile(const std::string& path) {
+bool Image::initWithImageFile(const std::string& path) { return initWithImageFileFitting(path, 0); }
+
+bool Image::initWithImageFileFitting(const std::string& path, int maxHeight) {
     clear();
     std::vector<uint8_t> bytes;
     // A missing or unreadable file is logged once by FileUtils.
     if (!FileUtils::getInstance()->readFile(path, bytes)) return false;
-    return decode(bytes.data(), bytes.size(), path);
+    return decode(bytes.data(), bytes.size(), path, kMaxSide, kMaxPixels, std::max(maxHeight, 0));
 }
 
 bool Image::initWithImageData(const uint8_t* data, size_t size) {
@@ -86,12 +88,18 @@ bool Image::initWithImageData(const uint8_t* data, size_t size) {
     return decode(data, size, "memory");
 }
 
+bool Image::initWithImageDataFitting(const uint8_t* data, size_t size, int maxHeight) {
+    clear();
+    return decode(data, size, "memory", kMaxSide, kMaxPixels, std::max(maxHeight, 0));
+}
+
 bool Image::initWithImageData(const uint8_t* data, size_t size, int maxSide, int64_t maxPixels) {
     clear();
     return decode(data, size, "memory", maxSide, maxPixels);
 }
 
-bool Image::decode(const uint8_t* data, size_t size, const std::string& source, int maxSide, int64_t maxPixels) {
+bool Image::decode(const uint8_t* data, size_t size, const std::string& source, int maxSide, int64_t maxPixels,
+                   int fitHeight) {
     if (!data || size == 0) {
         log("Image: cannot decode '%s': no data", source.c_str());
         return false;
@@ -99,6 +107,7 @@ bool Image::decode(const uint8_t* data, size_t size, const std::string& source, 
     detail::DecodeLimits limits;
     limits.maxSide = std::clamp(maxSide, 1, kMaxSide);
     limits.maxPixels = std::clamp<int64_t>(maxPixels, 1, kMaxPixels);
+    limits.fitHeight = fitHeight;
     detail::DecodedPixels decoded;
     std::string error;
     Format kind = Format::NONE;

@@ -36,6 +36,13 @@ public:
     /// Decodes a PNG or JPEG file found through FileUtils. Any previous pixels
     /// are dropped first, so a failure leaves no pixels.
     bool initWithImageFile(const std::string& path);
+    /// The same for a picture of which at most `maxHeight` rows can ever be
+    /// shown: a taller one is shrunk while it decodes (an area average, width
+    /// in proportion) and never held at its full size, JPEG through the
+    /// decoder's own scaling, PNG row by row (an interlaced PNG, whose passes
+    /// revisit every row, is held whole while it decodes). One that fits, or a
+    /// `maxHeight` of 0, decodes as `initWithImageFile` does.
+    bool initWithImageFileFitting(const std::string& path, int maxHeight);
     /// Decodes PNG or JPEG bytes, told apart by their signature; the bytes are
     /// not kept.
     bool initWithImageData(const uint8_t* data, size_t size);
@@ -44,6 +51,8 @@ public:
     /// refused from its header, before any pixel memory is allocated. For
     /// pictures from outside whose use has a size of its own.
     bool initWithImageData(const uint8_t* data, size_t size, int maxSide, int64_t maxPixels);
+    /// The same as `initWithImageFileFitting`, for PNG or JPEG bytes.
+    bool initWithImageDataFitting(const uint8_t* data, size_t size, int maxHeight);
     /// Copies width × height RGBA8888 pixels (straight alpha, top row first).
     /// False and one log line when `size` is too small or the size is out of range.
     bool initWithRawData(const uint8_t* rgba, size_t size, int width, int height);
@@ -74,7 +83,7 @@ public:
 private:
     void clear();
     bool decode(const uint8_t* data, size_t size, const std::string& source, int maxSide = kMaxSide,
-                int64_t maxPixels = kMaxPixels);
+                int64_t maxPixels = kMaxPixels, int fitHeight = 0);
 
     std::unique_ptr<uint8_t[]> pixels;
     size_t dataLen = 0;

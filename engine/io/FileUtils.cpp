@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <ftw.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <filesystem>
+#include <limits>
 
 #include "engine/base/Log.h"
 #include "engine/io/detail/Plist.h"
@@ -53,6 +56,21 @@ std::string asFolder(const std::string& path) {
 
 std::string errnoText() { return std::strerror(errno); }
 
+/// Why `path` cannot be read as a file although something stands there, for
+/// a log line ("it is a directory, not a file", a stat error); empty when
+/// nothing is there.
+std::string whyNoFileAt(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR ? "" : errnoText();
+    if (S_ISREG(st.st_mode)) return "";
+    const char* kind = S_ISDIR(st.st_mode)                             ? "a directory"
+                       : S_ISFIFO(st.st_mode)                          ? "a FIFO"
+                       : S_ISSOCK(st.st_mode)                          ? "a socket"
+                       : (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) ? "a device"
+                                                                      : "something else";
+    return std::string("it is ") + kind + ", not a file";
+}
+
 /// Reads a whole regular file without logging; `error` says why it failed.
 bool readWhole(const std::string& path, std::vector<uint8_t>& out, std::string& error) {
     out.clear();
@@ -94,6 +112,35 @@ bool readWhole(const std::string& path, std::vector<uint8_t>& out, std::string& 
     out.resize(done);
     ::close(fd);
     return true;
+}
+
+/// True for a non-empty run of at most 18 decimal digits.
+bool isNumber(const std::string& text) {
+    if (text.empty() || text.size() > 18) return false;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+    }
+    return true;
+}
+
+/// The process id in the name of a writer's temporary, ".NAME.tmp.<pid>.<n>"
+/// (NAME being `fileName` when it is given, any name otherwise), or 0 when
+/// `entry` is none. NAME may hold ".tmp." itself: the name is read from its end.
+pid_t writerOfTemporary(const std::string& entry, const std::string& fileName) {
+    static const std::string kMark = ".tmp.";
+    if (entry.empty() || entry[0] != '.') return 0;
+    const size_t lastDot = entry.rfind('.');
+    if (lastDot == std::string::npos || lastDot < kMark.size() + 2) return 0;
+    const size_t pidDot = entry.rfind('.', lastDot - 1);
+    if (pidDot == std::string::npos || pidDot < kMark.size() + 1) return 0;
+    const size_t markAt = pidDot + 1 - kMark.size();
+    if (markAt < 2 || entry.compare(markAt, kMark.size(), kMark) != 0) return 0;
+    if (!fileName.empty() && entry.compare(1, markAt - 1, fileName) != 0) return 0;
+    const std::string pid = entry.substr(pidDot + 1, lastDot - pidDot - 1);
+    if (!isNumber(pid) || !isNumber(entry.substr(lastDot + 1))) return 0;
+    const long long value = std::stoll(pid);
+    if (value <= 0 || value > std::numeric_limits<pid_t>::max()) return 0;
+    return static_cast<pid_t>(value);
 }
 
 const char* typeName(Value::Type type) {
@@ -174,7 +221,14 @@ bool FileUtils::readFile(const std::string& filename, std::vector<uint8_t>& data
     data.clear();
     std::string full = fullPathForFilename(filename);
     if (full.empty()) {
-        log("FileUtils: file not found: '%s'", filename.c_str());
+        const std::string why = isAbsolute(filename) ? whyNoFileAt(filename) : "";
+        if (filename.empty()) {
+            log("FileUtils: cannot read a file with no name");
+        } else if (!why.empty()) {
+            log("FileUtils: cannot read '%s': %s", filename.c_str(), why.c_str());
+        } else {
+            log("FileUtils: file not found: '%s'", filename.c_str());
+        }
         return false;
     }
     std::string error;
@@ -375,6 +429,26 @@ bool FileUtils::writeDataToFile(const uint8_t* data, size_t size, const std::str
         ::close(dirFd);
     }
     return true;
+}
+
+void FileUtils::removeStaleTemporaries(const std::string& folder, const std::string& fileName) const {
+    if (folder.empty()) return;
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec);
+    if (ec) return;  // no folder yet: nothing was ever saved there
+    const pid_t self = ::getpid();
+    for (const std::filesystem::directory_entry& entry : it) {
+        const pid_t writer = writerOfTemporary(entry.path().filename().string(), fileName);
+        if (writer == 0) continue;
+        // Only files the writer made: never a folder or a link that happens to match.
+        struct stat st {};
+        if (::lstat(entry.path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        const bool gone = writer == self || (::kill(writer, 0) != 0 && errno == ESRCH);
+        if (!gone) continue;
+        if (::unlink(entry.path().c_str()) != 0 && errno != ENOENT) {
+            log("FileUtils: cannot remove the stale temporary '%s': %s", entry.path().c_str(), errnoText().c_str());
+        }
+    }
 }
 
 bool FileUtils::removeFile(const std::string& path) const {

@@ -82,6 +82,13 @@ public:
     bool writeDataToFile(const uint8_t* data, size_t size, const std::string& path) const;
     /// As writeDataToFile, for text.
     bool writeStringToFile(const std::string& text, const std::string& path) const;
+    /// Removes from `folder` the temporaries that interrupted writes left
+    /// (".NAME.tmp.<pid>.<n>"; only those of `fileName` when it is given): those
+    /// of processes that are gone, and this process's own, so call it when no
+    /// write into `folder` is running (at start). Another live process's may
+    /// still become its file and stay. A missing folder is nothing to do; a
+    /// removal that fails is logged.
+    void removeStaleTemporaries(const std::string& folder, const std::string& fileName = "") const;
     /// Deletes one file. False and one log line when it cannot (missing, a folder).
     bool removeFile(const std::string& path) const;
     /// Creates the folder and its missing parents (mode 0777 less the umask);

@@ -1,12 +1,6 @@
 #include "engine/io/Settings.h"
 
-#include <signal.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdlib>
 #include <filesystem>
-#include <limits>
 
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
@@ -16,46 +10,6 @@ namespace engine {
 namespace {
 Settings* gInstance = nullptr;
 std::mutex gInstanceMutex;
-
-/// The process id in a temporary of the file writer, ".NAME.tmp.<pid>.<n>"
-/// (NAME being `fileName`), or 0 when `entry` is not one.
-pid_t writerOfTemporary(const std::string& entry, const std::string& fileName) {
-    const std::string prefix = "." + fileName + ".tmp.";
-    if (entry.compare(0, prefix.size(), prefix) != 0) return 0;
-    const char* p = entry.c_str() + prefix.size();
-    char* end = nullptr;
-    errno = 0;
-    long pid = std::strtol(p, &end, 10);
-    if (end == p || *end != '.' || errno != 0 || pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return 0;
-    const char* counter = end + 1;
-    if (*counter == '\0') return 0;
-    for (const char* c = counter; *c; ++c) {
-        if (*c < '0' || *c > '9') return 0;
-    }
-    return static_cast<pid_t>(pid);
-}
-
-/// Removes what interrupted saves of `fileName` left in `folder`: temporaries
-/// of this process (none is being written while the store opens) and of
-/// processes that are gone. Another live process's may still become its file.
-void removeStaleTemporaries(const std::string& folder, const std::string& fileName) {
-    std::error_code ec;
-    std::filesystem::directory_iterator it(folder, ec);
-    if (ec) return;  // no folder yet: nothing was ever saved
-    const pid_t self = ::getpid();
-    for (const std::filesystem::directory_entry& entry : it) {
-        const std::string name = entry.path().filename().string();
-        const pid_t writer = writerOfTemporary(name, fileName);
-        if (writer == 0) continue;
-        bool gone = writer == self || (::kill(writer, 0) != 0 && errno == ESRCH);
-        if (!gone) continue;
-        std::error_code removeError;
-        if (!std::filesystem::remove(entry.path(), removeError) && removeError) {
-            log("Settings: cannot remove the stale temporary '%s': %s", entry.path().c_str(),
-                removeError.message().c_str());
-        }
-    }
-}
 }  // namespace
 
 Settings* Settings::getInstance() {
@@ -73,10 +27,19 @@ void Settings::destroyInstance() {
 Settings::Settings() {
     FileUtils* files = FileUtils::getInstance();
     filePath = files->getWritablePath() + kFileName;
-    removeStaleTemporaries(files->getWritablePath(), kFileName);
+    files->removeStaleTemporaries(files->getWritablePath(), kFileName);
     // No file yet is the first launch, not a fault, so it is not logged; a
     // file that does not parse is logged once by the reader and starts empty.
-    if (files->isFileExist(filePath)) values = files->getValueMapFromFile(filePath);
+    if (files->isFileExist(filePath)) {
+        values = files->getValueMapFromFile(filePath);
+        return;
+    }
+    std::error_code ec;
+    const std::filesystem::file_status there = std::filesystem::status(filePath, ec);
+    if (std::filesystem::exists(there)) {
+        log("Settings: '%s' is %s; the settings start empty and cannot be saved", filePath.c_str(),
+            std::filesystem::is_directory(there) ? "a directory, not a file" : "not a regular file");
+    }
 }
 
 const Value* Settings::find(const std::string& key) const {

@@ -4,9 +4,11 @@
 #include "engine/base/WallClock.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
+#include "engine/io/FileUtils.h"
 #include "engine/render/Renderer.h"
 #include "framework/AdsManager.h"
 #include "framework/AppManager.h"
+#include "framework/FileUtility.h"
 #include "framework/RWVisibleRect.h"
 #include "framework/SoundPlayer.h"
 #include "game/app/LoadingLayer.h"
@@ -14,6 +16,22 @@
 #include "game/flow/GameControl.h"
 
 using namespace engine;
+
+namespace {
+
+/// Every folder the game saves into drops what saves cut short by a killed
+/// process left there: the writable folder (faces, settings), the album
+/// folder and its share pictures on the storage root.
+void removeStaleSaves() {
+    FileUtils* files = FileUtils::getInstance();
+    files->removeStaleTemporaries(files->getWritablePath());
+    const std::string root = FileUtility::getStoragePath();
+    if (root.empty()) return;
+    files->removeStaleTemporaries(root + "/quillaby");
+    files->removeStaleTemporaries(root + "/quillaby/share");
+}
+
+}  // namespace
 
 bool CupcakeApplication::launchFinished() {
     Director* director = Director::getInstance();
@@ -24,6 +42,7 @@ bool CupcakeApplication::launchFinished() {
     Size designSize(640.0f, 960.0f);
     Size frameSize = view->getFrameSize();
     seedRandom(static_cast<long>(wallClockNow().seconds));
+    removeStaleSaves();
     namespaceRW::RWVisibleRect::setupVisibleRect(frameSize, designSize);
     SoundPlayer::getInstance()->initVolume();
     AdsManager::getInstance()->preloadAllAds();

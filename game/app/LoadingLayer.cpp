@@ -13,6 +13,7 @@
 #include "game/eating/AnimaLayer.h"
 #include "game/flow/BaseScene.h"
 #include "game/flow/GameControl.h"
+#include "game/screens/HomeLayer.h"
 
 using namespace engine;
 
@@ -53,16 +54,35 @@ bool LoadingLayer::init() {
 void LoadingLayer::logoCompleted() {
     runAction(Sequence::create(
         DelayTime::create(0.2f), CallFunc::create([this] {
-            runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([] {
+            runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([this] {
                                            ArmatureDataManager* data = ArmatureDataManager::getInstance();
                                            data->addArmatureFileInfo("npc1/NewAnimation1.ExportJson");
                                            data->addArmatureFileInfo("npc2/NewAnimation2.ExportJson");
                                            data->addArmatureFileInfo("npc3/NewAnimation3.ExportJson");
-                                           GameControl::getInstance()->setNextScene(
-                                               BaseScene::create(AnimaLayer::create()));
-                                           GameControl::getInstance()->change(false, true);
+                                           openIntro();
                                        })));
         })));
+}
+
+void LoadingLayer::openIntro() {
+    if (AnimaLayer* intro = AnimaLayer::create()) {
+        GameControl::getInstance()->setNextScene(BaseScene::create(intro));
+        GameControl::getInstance()->change(false, true);
+        return;
+    }
+    // The intro is the one screen the player can do without: the title
+    // follows, and the next showing of that screen is the party.
+    log("LoadingLayer: the intro (AnimaLayer) could not be built; the title screen follows");
+    AnimaLayer::isFirt = false;
+    titleMissing = !HomeLayer::openFrom("LoadingLayer");
+}
+
+bool LoadingLayer::onBack() {
+    // The logo moves on by itself: without a title screen to go to, the
+    // title's own exit question is the player's way out.
+    if (!titleMissing) return BaseStepLayer::onBack();
+    HomeLayer::askToExit();
+    return true;
 }
 
 void LoadingLayer::onEnterTransitionDidFinish() { BaseStepLayer::onEnterTransitionDidFinish(); }

@@ -1,5 +1,6 @@
 #include "game/app/MoreGameLoader.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
@@ -27,13 +28,17 @@ void ZBSystemFunction::endSession() {
 
 namespace {
 
-/// `text` for a log line: control bytes as \xNN, so outside text can neither
-/// break the line nor hide in it.
+/// `text` for a log line: its first kMaxLoggedBytes bytes, followed by "... (N
+/// bytes)" when there are more, each byte that is not printable ASCII as
+/// \xNN, so outside text can neither break the line, nor hide in it, nor
+/// flood the log.
 std::string printable(const std::string& text) {
     std::string out;
-    out.reserve(text.size());
-    for (unsigned char c : text) {
-        if (c < 0x20 || c == 0x7f) {
+    const size_t shown = std::min(text.size(), MoreGameLoader::kMaxLoggedBytes);
+    out.reserve(shown + 32);
+    for (size_t i = 0; i < shown; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c >= 0x7f) {
             char escaped[5];
             std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
             out += escaped;
@@ -41,6 +46,7 @@ std::string printable(const std::string& text) {
             out += static_cast<char>(c);
         }
     }
+    if (shown < text.size()) out += "... (" + std::to_string(text.size()) + " bytes)";
     return out;
 }
 

@@ -31,6 +31,9 @@ public:
     static constexpr float kConnectTimeout = 30.0f;
     /// Larger documents are dropped unread.
     static constexpr std::size_t kMaxDocumentSize = 64 * 1024;
+    /// A log line shows at most this many bytes of the document (or of any
+    /// outside text), then its length; bytes that are not printable ASCII as \xNN.
+    static constexpr std::size_t kMaxLoggedBytes = 300;
     /// Larger icon bodies are dropped undecoded.
     static constexpr std::size_t kMaxIconSize = 1024 * 1024;
     /// Documents nested deeper than this are refused.

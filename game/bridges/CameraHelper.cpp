@@ -1,13 +1,18 @@
 #include "game/bridges/CameraHelper.h"
 
+#include <cmath>
+
 #include "android/AndroidLog.h"
 #include "android/jni/JniHelper.h"
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/core/GLView.h"
 #include "engine/image/Image.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Sprite.h"
 #include "game/bridges/CaptureCallback.h"
 #include "game/bridges/MainThreadCall.h"
+#include "game/widgets/MultiSprite.h"
 
 namespace {
 
@@ -61,9 +66,14 @@ void CameraHelper::captureEnd() {
 void CameraHelper::captureEnd(const std::string& path) {
     engine::log("%s %s", "captureEnd", path.c_str());
     if (!captureCall) return;
+    if (path.empty()) {
+        // The Java side answers a capture that wrote nothing with an empty path.
+        engine::log("captureEnd: the camera gave no picture (an empty path), nothing to show");
+        return;
+    }
     engine::Sprite* sprite = nullptr;
-    auto* image = new engine::Image();
-    if (image->initWithImageFile(path)) {
+    engine::Image* image = newPictureImage(path);
+    if (image->hasPixels()) {
         auto* texture = new engine::Texture2D();
         // The auto-released sprite keeps the texture until the end of the frame.
         if (texture->initWithImage(image)) sprite = engine::Sprite::createWithTexture(texture);
@@ -75,6 +85,20 @@ void CameraHelper::captureEnd(const std::string& path) {
         return;
     }
     captureCall->completeCapture(sprite->getTexture());
+}
+
+int CameraHelper::largestShownRows() {
+    engine::Director* director = engine::Director::getInstance();
+    const engine::GLView* view = director->getOpenGLView();
+    const float pixelsPerPoint = view && view->getScaleY() > 0.0f ? view->getScaleY() : 1.0f;
+    const float rows = director->getVisibleSize().height * pixelsPerPoint * MultiSprite::kLargestScale;
+    return rows >= 1.0f ? static_cast<int>(std::ceil(rows)) : 0;
+}
+
+engine::Image* CameraHelper::newPictureImage(const std::string& path) {
+    auto* image = new engine::Image();
+    image->initWithImageFileFitting(path, largestShownRows());
+    return image;
 }
 
 void CameraHelper::saveToAlbum(engine::Image*) {}

@@ -38,6 +38,15 @@ public:
     /// picture that gives no texture is logged and dropped. Nothing happens
     /// (beyond the log) while no callback is set.
     void captureEnd(const std::string& path);
+    /// The most rows of a camera or album picture that can ever reach the
+    /// screen: the visible height, in frame pixels, at the adjust screen's
+    /// largest pinch (0 without a visible size).
+    static int largestShownRows();
+    /// A new image (reference count 1) of the camera or album picture at
+    /// `path`, decoded straight to at most `largestShownRows()` rows; without
+    /// pixels when it cannot be read or decoded (logged by the loader).
+    static engine::Image* newPictureImage(const std::string& path);
+
     /// Not owned; null stops later answers from reaching anyone.
     void setCaptureCall(CaptureCallback* callback) { captureCall = callback; }
     CaptureCallback* getCaptureCall() const { return captureCall; }

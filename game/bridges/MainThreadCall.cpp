@@ -91,8 +91,8 @@ void MainThreadCall::update(float) {
             CameraHelper::getInstance()->captureEnd(message.path);
             continue;
         }
-        auto* image = new engine::Image();
-        if (image->initWithImageFile(message.path)) {
+        engine::Image* image = CameraHelper::newPictureImage(message.path);
+        if (image->hasPixels()) {
             engine::Texture2D* texture = engine::Texture2D::createWithImage(image);
             // A copy: the callback may replace itself.
             auto callback = AlumnAdapter::getInstance()->albumCallback;

@@ -141,9 +141,16 @@ void AnimaLayer::castChange() {
     }
 }
 
-void AnimaLayer::openTitle() {
-    GameControl::getInstance()->setNextScene(BaseScene::create(HomeLayer::create()));
-    GameControl::getInstance()->change(false, true);
+void AnimaLayer::openTitle() { titleMissing = !HomeLayer::openFrom("AnimaLayer"); }
+
+bool AnimaLayer::onBack() {
+    // The intro moves on by itself: without a title screen to go to, the
+    // title's own exit question is the player's way out.
+    if (intro && titleMissing) {
+        HomeLayer::askToExit();
+        return true;
+    }
+    return ByBaseStep::onBack();
 }
 
 void AnimaLayer::raiseTable() {

@@ -41,6 +41,10 @@ public:
     void touchEnd(engine::ui::Widget* widget) override;
     /// Clears the step records and opens the flavour choice.
     void nextClick() override;
+    /// During the party (and the intro while it can still move on) the press
+    /// is not consumed; an intro whose title screen could not be built opens
+    /// the title's exit question.
+    bool onBack() override;
     /// The cupcake rebuilt from the records, sliding in from the right.
     void showCake();
 
@@ -66,4 +70,6 @@ private:
     engine::Armature* opening = nullptr;
     engine::Layer* tableLayer = nullptr;
     bool intro = false;
+    /// The intro tried to open the title screen, which could not be built.
+    bool titleMissing = false;
 };

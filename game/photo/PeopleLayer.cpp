@@ -225,7 +225,12 @@ void PeopleLayer::upDateCurent() {
 }
 
 void PeopleLayer::nextClick() {
+    ChooseLayer* choice = ChooseLayer::create();
+    if (!choice) {
+        log("PeopleLayer: the flavour choice could not be made; staying");
+        return;
+    }
     inputLocked = true;
-    GameControl::getInstance()->setNextScene(MyGameScene::create(ChooseLayer::create()));
+    GameControl::getInstance()->setNextScene(MyGameScene::create(choice));
     ByBaseStep::nextClick();
 }

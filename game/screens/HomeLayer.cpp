@@ -210,15 +210,30 @@ void HomeLayer::onLoadmoregameIconSucceed(Ref* object) {
 }
 
 bool HomeLayer::onBack() {
+    askToExit();
+    return true;
+}
+
+void HomeLayer::askToExit() {
     MyDialog* dialog =
         MyDialog::create("Are you sure you want to exit this game?", "ui02_btn_yes.png", "ui02_btn_no.png");
-    if (!dialog) return true;
+    if (!dialog) return;
     dialog->callback = [](MyDialog*, int, int button) {
         if (button != 0) return;
         ZBSystemFunction().endSession();
         Director::getInstance()->end();
     };
     if (BaseScene* current = GameControl::getInstance()->getCurentScene()) current->addChild(dialog, 0);
+}
+
+bool HomeLayer::openFrom(const char* from) {
+    HomeLayer* title = create();
+    if (!title) {
+        log("%s: the title screen (HomeLayer) could not be built; staying, the back key asks to exit", from);
+        return false;
+    }
+    GameControl::getInstance()->setNextScene(BaseScene::create(title));
+    GameControl::getInstance()->change(false, true);
     return true;
 }
 

@@ -29,9 +29,17 @@ public:
     bool init() override;
     void onEnterTransitionDidFinish() override;
     void onExitTransitionDidStart() override;
-    /// Opens "Are you sure you want to exit this game?"; yes ends the session
-    /// and the process. Always consumes the press.
+    /// Opens the exit question (`askToExit`). Always consumes the press.
     bool onBack() override;
+    /// The title's exit question, "Are you sure you want to exit this game?",
+    /// on the current scene: yes ends the session and the process, no closes
+    /// it. Also the way out of a screen that moves on by itself when the title
+    /// screen cannot be built.
+    static void askToExit();
+    /// Opens a new title screen from `from` (the screen that moves on, named in
+    /// the log) with a fade. False, and one log line, when it cannot be built:
+    /// the player then stays on `from`.
+    static bool openFrom(const char* from);
     /// "home_btn_play", "home_btn_more" and "home_rate".
     void touchEnd(engine::ui::Widget* widget) override;
 

@@ -16,6 +16,8 @@ class MultiSprite : public EventSprite {
 public:
     /// Content diagonals and finger vectors at or below this length are treated as zero.
     static constexpr float kDegenerateLength = 1e-4f;
+    /// The largest scale a pinch reaches.
+    static constexpr float kLargestScale = 1.5f;
 
     /// No focus rectangle: nothing is taken until `setFocusrect`.
     static MultiSprite* createWithTex(engine::Texture2D* texture);
@@ -76,7 +78,7 @@ protected:
     std::vector<engine::Vec2> centerPoint;
     engine::Vec2 gesturePoint;
     engine::Vec2 fingerVector;
-    float maxScale = 1.5f;
+    float maxScale = kLargestScale;
     float minScale = 0.4f;
     float fingerDistance = 0.0f;
     float firstScale = 1.0f;

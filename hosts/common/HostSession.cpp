@@ -19,6 +19,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
+#include "game/bridges/CameraHelper.h"
 #include "hosts/common/GameApplication.h"
 
 namespace hosts {
@@ -113,7 +114,8 @@ void HostSession::syncCameraPreview() {
     const uint64_t serial = javaSide->getPreviewSerial();
     if (serial == previewSerial) return;
     previewSerial = serial;
-    engine::Image* image = javaSide->newPreviewImage();
+    // The preview shows the picture the camera will hand over, and no more of it can be shown.
+    engine::Image* image = javaSide->newPreviewImage(CameraHelper::largestShownRows());
     if (!image) {
         renderer->setBackdrop(nullptr);
         return;

@@ -130,6 +130,36 @@ CASES
     echo "e2e memory: peak ${short} KB after 10 s, ${long} KB after 70 s"
     [ "$long" -le $((short + short / 10)) ] || fail "the peak grew from ${short} KB to ${long} KB in a minute"
     ;;
+  photo-memory)
+    # A camera and an album picture far larger than the screen must cost the photo corner no more than
+    # pictures of the screen's size: its peak memory with 8000 x 6000 and 8192 x 8192 pictures stays within
+    # 1.5 times the peak with 640 x 960 ones. The faces cut from them are the face mask's size.
+    [ "$SANITIZED" = 0 ] || { echo "e2e photo-memory: SKIPPED: a sanitizer build's allocator keeps freed memory"; exit 77; }
+    [ -x /usr/bin/time ] || { echo "e2e photo-memory: SKIPPED: /usr/bin/time is not installed"; exit 77; }
+    "$BIG_PICTURES" "$work" || fail "the pictures could not be made"
+    peak() {  # peak NAME CAMERA ALBUM: the peak resident size in KB of faces cut from CAMERA and ALBUM
+      local out="$work/$1"
+      mkdir -p "$out"
+      {
+        printf 'include %s/road/start.script\nwait 1\n' "$SCRIPTS"
+        printf 'camera-picture %s\ntap-widget photo_btn_take\nwait 0.5\ntap-widget take_btn_photo\nwait 0.5\n' "$2"
+        printf 'tap-widget adjust_btn_yes\nexpect-file writable:myHead1.png\nwait 1.5\n'
+        printf 'tap-widget photo_btn_album\nalbum-pick %s\nwait 0.5\ntap-widget adjust_btn_yes\nwait 1.5\n' "$3"
+        printf 'expect-screen ContorlLayer\n'
+      } >"$out/faces.script"
+      expect_status 0 /usr/bin/time -f '%M' -o "$out/peak.txt" "$HEADLESS" --script "$out/faces.script" \
+        --writable "$out/writable" --storage "$out/storage" --seed 11 --log "$out/log.txt"
+      for face in "$out"/writable/myHead*.png; do
+        ihdr=$(od -An -tu1 -j16 -N10 "$face" | tr -s ' ')
+        [ "$ihdr" = " 0 0 0 240 0 0 1 24 8 6" ] || fail "$1: $(basename "$face") has the IHDR$ihdr"
+      done
+      cat "$out/peak.txt"
+    }
+    small=$(peak small "$work/small.jpg" "$work/small.png")
+    big=$(peak big "$work/big.jpg" "$work/big.png")
+    echo "e2e photo-memory: peak ${small} KB with 640 x 960 pictures, ${big} KB with 8000 x 6000 and 8192 x 8192"
+    [ "$big" -le $((small + small / 2)) ] || fail "the big pictures raised the peak from ${small} KB to ${big} KB"
+    ;;
   *)
     fail "unknown case"
     ;;

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Every forward hop of the road (scripts/hops.table) with the next screen's
 # background removed: the next screen cannot be built, so the player must stay
-# on the current one, drawn, with its back key and its move-on answering again.
+# on the current one, drawn, with its back key and its move-on answering again
+# (a screen that moves on by itself: its back key asking to exit), or go past a
+# screen that the player can do without.
 # A JPEG background that lacks only its end marker must still be shown.
 # hops.sh [FROM-NEXT] tests that hop only (ctest runs one case per hop).
 # Needs HEADLESS, PNG_CHECK, SCRIPTS and WORK in the environment (set by CMake).
@@ -73,17 +75,26 @@ while IFS='|' read -r from next background playing again; do
     {
       printf '%s' "$prefix"
       play "$playing" "$next"
-      printf 'wait 3\nexpect-screen %s\nshot stays.png\n' "$from"
-      if [ "$again" != "-" ]; then
-        printf 'back\nwait 1\ntap-widget dialog_btn_no\nwait 1\nexpect-screen %s\n' "$from"
-        lines "$again"
-        printf 'wait 3\nexpect-screen %s\n' "$from"
-      fi
+      case "$again" in
+        skip\ *)
+          printf 'wait-screen %s 10\nwait 1\nshot skipped.png\n' "${again#skip }"
+          ;;
+        *)
+          printf 'wait 3\nexpect-screen %s\nshot stays.png\n' "$from"
+          if [ "$again" != "-" ]; then
+            printf 'back\nwait 1\ntap-widget dialog_btn_no\nwait 1\nexpect-screen %s\n' "$from"
+          fi
+          if [ "$again" != "-" ] && [ "$again" != exit ]; then
+            lines "$again"
+            printf 'wait 3\nexpect-screen %s\n' "$from"
+          fi
+          ;;
+      esac
     } >"$script"
     assets_without "$work/assets" "$background"
     run "$hop-missing" "$script" "$work/assets"
     want=1
-    [ "$again" != "-" ] && want=2
+    [ "$again" != "-" ] && [ "$again" != exit ] && [ "${again%% *}" != skip ] && want=2
     # Each move-on tries to build NEXT, and so to load its background, again.
     got=$(grep -F "$background" "$work/$hop-missing/log.txt" | grep -c "not found")
     [ "$got" -eq "$want" ] || fail "$hop: $got tries to build $next, expected $want (the move-on did not answer again)"

@@ -30,5 +30,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } else if (image.hasPixels() || image.getData() || image.getWidth() != 0) {
         std::abort();
     }
+    // Shrinking while decoding, as the camera and album pictures are: a picture
+    // taller than 7 rows must come out exactly 7 rows tall, every byte there.
+    engine::Image fitted;
+    if (fitted.initWithImageDataFitting(data, size, 7)) {
+        if (fitted.getHeight() > 7 || fitted.getWidth() < 1 || !fitted.getData() ||
+            fitted.getDataLen() != static_cast<size_t>(fitted.getWidth()) * fitted.getHeight() * 4) {
+            std::abort();
+        }
+        unsigned sum = 0;
+        for (size_t i = 0; i < fitted.getDataLen(); ++i) sum += fitted.getData()[i];
+        volatile unsigned sink = sum;
+        (void)sink;
+    } else if (fitted.hasPixels() || fitted.getData() || fitted.getWidth() != 0) {
+        std::abort();
+    }
     return 0;
 }

@@ -19,10 +19,13 @@ struct DecodedPixels {
     bool hasAlpha = false;
 };
 
-/// Limits the decoders enforce before they allocate.
+/// Limits the decoders enforce before they allocate, and the height a taller
+/// picture is shrunk to while it decodes (0: none; the limits still hold for
+/// the size the file claims).
 struct DecodeLimits {
     int maxSide = 16384;
     int64_t maxPixels = 64ll * 1024 * 1024;
+    int fitHeight = 0;
 };
 
 bool looksLikePng(const uint8_t* data, size_t size);

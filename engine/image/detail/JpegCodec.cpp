@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/image/detail/ImageCodecs.h"
+#include "engine/image/detail/RowShrinker.h"
 
 // libjpeg reports errors through our error manager, which longjmps back. As
 // with PNG, the functions that call setjmp keep only plain locals; everything
@@ -40,6 +41,9 @@ struct JpegReadContext {
     DecodedPixels* out = nullptr;
     /// The file lacked its end marker and the decoder reads a copy with one added.
     bool endMarkerAdded = false;
+    /// A picture shrunk while it decodes: the decoder's (already scaled) row, and the shrinker.
+    std::vector<uint8_t> source;
+    std::unique_ptr<RowShrinker> shrinker;
 };
 
 constexpr uint8_t kMarkerStart = 0xFF;
@@ -127,27 +131,53 @@ bool readJpeg(JpegReadContext* ctx, const uint8_t* data, size_t size) {
     }
     bool cmyk = cinfo->jpeg_color_space == JCS_CMYK || cinfo->jpeg_color_space == JCS_YCCK;
     cinfo->out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
+    int outWidth = 0, outHeight = 0;
+    RowShrinker::fitHeight(static_cast<int>(width), static_cast<int>(height), ctx->limits.fitHeight, outWidth,
+                           outHeight);
+    if (outHeight < static_cast<int>(height)) {
+        // The decoder's own scaling (M/8) to the smallest size that is still at
+        // least as tall: it skips most of the work and memory; the shrinker
+        // takes the rest of the way.
+        for (unsigned m = 1; m <= 8; ++m) {
+            if ((static_cast<uint64_t>(height) * m + 7) / 8 >= static_cast<uint64_t>(outHeight)) {
+                cinfo->scale_num = m;
+                cinfo->scale_denom = 8;
+                break;
+            }
+        }
+    }
     jpeg_start_decompress(cinfo);
     // A progressive file has been read whole by now.
     if (ctx->endMarkerAdded && !allCoefficientsComplete(cinfo)) {
         std::snprintf(ctx->err.message, sizeof ctx->err.message, "the file ends between two scans");
         return false;
     }
-    if (cinfo->output_width != width || cinfo->output_height != height ||
-        cinfo->output_components != 4) {
+    // Scaled output is at least as large as the fitted size in both directions.
+    const JDIMENSION decodedWidth = cinfo->output_width, decodedHeight = cinfo->output_height;
+    const bool scaled = outHeight < static_cast<int>(height);
+    if (cinfo->output_components != 4 || (!scaled && (decodedWidth != width || decodedHeight != height)) ||
+        (scaled && (decodedWidth < static_cast<JDIMENSION>(outWidth) ||
+                    decodedHeight < static_cast<JDIMENSION>(outHeight)))) {
         std::snprintf(ctx->err.message, sizeof ctx->err.message, "unexpected output layout");
         return false;
     }
 
     DecodedPixels* out = ctx->out;
-    size_t stride = static_cast<size_t>(width) * 4;
-    out->size = stride * height;
+    size_t stride = static_cast<size_t>(decodedWidth) * 4;
+    const bool shrink = decodedHeight != static_cast<JDIMENSION>(outHeight) ||
+                        decodedWidth != static_cast<JDIMENSION>(outWidth);
+    out->size = static_cast<size_t>(outWidth) * static_cast<size_t>(outHeight) * 4;
     out->rgba.reset(new uint8_t[out->size]);
-    out->width = static_cast<int>(width);
-    out->height = static_cast<int>(height);
+    out->width = outWidth;
+    out->height = outHeight;
     out->hasAlpha = false;
-    while (cinfo->output_scanline < height) {
-        JSAMPROW row = out->rgba.get() + stride * cinfo->output_scanline;
+    if (shrink) {
+        ctx->shrinker = std::make_unique<RowShrinker>(static_cast<int>(decodedWidth), static_cast<int>(decodedHeight),
+                                                      outWidth, outHeight, out->rgba.get());
+        ctx->source.resize(stride);
+    }
+    while (cinfo->output_scanline < decodedHeight) {
+        JSAMPROW row = shrink ? ctx->source.data() : out->rgba.get() + stride * cinfo->output_scanline;
         if (jpeg_read_scanlines(cinfo, &row, 1) != 1) {
             std::snprintf(ctx->err.message, sizeof ctx->err.message, "the decoder stopped early");
             return false;
@@ -163,6 +193,7 @@ bool readJpeg(JpegReadContext* ctx, const uint8_t* data, size_t size) {
                 row[x + 3] = 255;
             }
         }
+        if (shrink) ctx->shrinker->addRow(row);
     }
     jpeg_finish_decompress(cinfo);
     return true;

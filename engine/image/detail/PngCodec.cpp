@@ -3,9 +3,11 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <new>
 
 #include "engine/image/detail/ImageCodecs.h"
+#include "engine/image/detail/RowShrinker.h"
 
 // libpng reports errors by longjmp. Every function below that calls setjmp
 // keeps only plain locals, so the jump skips no destructor; the C++ state
@@ -28,6 +30,10 @@ struct PngReadContext {
     DecodeLimits limits;
     DecodedPixels* out = nullptr;
     std::vector<png_bytep> rows;
+    /// A picture shrunk while it decodes: one source row at a time (the whole
+    /// picture for an interlaced one, whose passes revisit every row).
+    std::vector<uint8_t> source;
+    std::unique_ptr<RowShrinker> shrinker;
     char error[kErrorSize] = {};
 };
 
@@ -78,15 +84,37 @@ bool readPng(png_structp png, png_infop info, PngReadContext* ctx) {
     png_read_update_info(png, info);
     if (png_get_rowbytes(png, info) != static_cast<size_t>(width) * 4) png_error(png, "unexpected row layout");
 
+    int outWidth = 0, outHeight = 0;
+    RowShrinker::fitHeight(static_cast<int>(width), static_cast<int>(height), ctx->limits.fitHeight, outWidth,
+                           outHeight);
     DecodedPixels* out = ctx->out;
-    out->size = static_cast<size_t>(pixelCount) * 4;
+    out->size = static_cast<size_t>(outWidth) * static_cast<size_t>(outHeight) * 4;
     out->rgba.reset(new uint8_t[out->size]);
-    out->width = static_cast<int>(width);
-    out->height = static_cast<int>(height);
+    out->width = outWidth;
+    out->height = outHeight;
     out->hasAlpha = hasAlpha;
-    ctx->rows.resize(height);
-    for (png_uint_32 y = 0; y < height; ++y) ctx->rows[y] = out->rgba.get() + static_cast<size_t>(y) * width * 4;
-    png_read_image(png, ctx->rows.data());
+    const size_t stride = static_cast<size_t>(width) * 4;
+    if (outHeight == static_cast<int>(height)) {
+        ctx->rows.resize(height);
+        for (png_uint_32 y = 0; y < height; ++y) ctx->rows[y] = out->rgba.get() + static_cast<size_t>(y) * stride;
+        png_read_image(png, ctx->rows.data());
+    } else if (interlace == PNG_INTERLACE_NONE) {
+        ctx->shrinker = std::make_unique<RowShrinker>(static_cast<int>(width), static_cast<int>(height), outWidth,
+                                                      outHeight, out->rgba.get());
+        ctx->source.resize(stride);
+        for (png_uint_32 y = 0; y < height; ++y) {
+            png_read_row(png, ctx->source.data(), nullptr);
+            ctx->shrinker->addRow(ctx->source.data());
+        }
+    } else {
+        ctx->shrinker = std::make_unique<RowShrinker>(static_cast<int>(width), static_cast<int>(height), outWidth,
+                                                      outHeight, out->rgba.get());
+        ctx->source.resize(stride * height);
+        ctx->rows.resize(height);
+        for (png_uint_32 y = 0; y < height; ++y) ctx->rows[y] = ctx->source.data() + static_cast<size_t>(y) * stride;
+        png_read_image(png, ctx->rows.data());
+        for (png_uint_32 y = 0; y < height; ++y) ctx->shrinker->addRow(ctx->rows[y]);
+    }
     // The trailing chunks carry nothing we use; a file cut after its pixels
     // still gives its picture.
     return true;

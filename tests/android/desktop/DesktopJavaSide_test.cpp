@@ -16,6 +16,7 @@
 #include "engine/image/Image.h"
 #include "engine/input/EventDispatcher.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/GoneProcess.h"
 
 namespace {
 
@@ -441,6 +442,22 @@ TEST_F(DesktopJavaSideTest, WithTheLinkedNativesTheWorkerReachesTheWeakStandIns)
     javaSide->waitUntilIdle();
     EXPECT_EQ(log.count("native not linked: Java_com_common_camera_CameraInterface_pictureCaptureNative"), 1);
     EXPECT_EQ(log.count("native not linked: Java_com_common_alumn_AlumnAdapter_resultPath"), 1);
+}
+
+TEST_F(DesktopJavaSideTest, StartingRemovesTheStaleTemporariesOfTheCameraAndTheOutbox) {
+    const pid_t gone = testing_support::goneProcessId();
+    ASSERT_GT(gone, 0);
+    const std::string stale = ".tmp." + std::to_string(gone) + ".0";
+    const std::string camera = settings.storageRoot + "/camera";
+    const std::string outbox = settings.storageRoot + "/outbox";
+    for (const std::string& folder : {camera, outbox}) fs::create_directories(folder);
+    std::ofstream(camera + "/.photo_1_1.jpg" + stale) << "part of a photo";
+    std::ofstream(outbox + "/.mail_1_1.eml" + stale) << "part of a mail";
+    std::ofstream(outbox + "/mail_1_2.eml") << "a whole mail";
+    start();
+    EXPECT_FALSE(fs::exists(camera + "/.photo_1_1.jpg" + stale));
+    EXPECT_FALSE(fs::exists(outbox + "/.mail_1_1.eml" + stale));
+    EXPECT_TRUE(fs::exists(outbox + "/mail_1_2.eml"));
 }
 
 TEST_F(DesktopJavaSideTest, PagesOpenOnlyWhenAllowedAndOnlyWebAddressesAsOneArgument) {

@@ -7,7 +7,9 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -622,6 +624,140 @@ TEST_F(ImageTest, ARelativeSaveGoesIntoTheWritableFolder) {
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->getReferenceCount(), 1u);
     EXPECT_EQ(Bytes(back->getData(), back->getData() + back->getDataLen()), px);
+}
+
+/// The area average of `px` (w×h RGBA, straight alpha) at `dw`×`dh`, colours
+/// weighted by alpha, computed the slow way in doubles.
+Bytes areaAverage(const Bytes& px, int w, int h, int dw, int dh) {
+    Bytes out(static_cast<size_t>(dw) * dh * 4);
+    const double sx = double(w) / dw, sy = double(h) / dh;
+    for (int j = 0; j < dh; ++j) {
+        for (int i = 0; i < dw; ++i) {
+            double sum[4] = {0, 0, 0, 0};
+            double area = 0;
+            for (int y = int(j * sy); y < h && y < (j + 1) * sy; ++y) {
+                const double wy = std::min<double>(y + 1, (j + 1) * sy) - std::max<double>(y, j * sy);
+                for (int x = int(i * sx); x < w && x < (i + 1) * sx; ++x) {
+                    const double wx = std::min<double>(x + 1, (i + 1) * sx) - std::max<double>(x, i * sx);
+                    const uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
+                    const double a = p[3] * wx * wy;
+                    for (int c = 0; c < 3; ++c) sum[c] += p[c] * a;
+                    sum[3] += a;
+                    area += wx * wy;
+                }
+            }
+            uint8_t* o = &out[(static_cast<size_t>(j) * dw + i) * 4];
+            for (int c = 0; c < 3; ++c) o[c] = sum[3] > 0 ? uint8_t(std::lround(sum[c] / sum[3])) : 0;
+            o[3] = uint8_t(std::lround(sum[3] / area));
+        }
+    }
+    return out;
+}
+
+/// The largest difference of any byte of two pictures of the same size.
+int largestDifference(const Bytes& a, const uint8_t* b) {
+    int worst = 0;
+    for (size_t i = 0; i < a.size(); ++i) worst = std::max(worst, std::abs(int(a[i]) - int(b[i])));
+    return worst;
+}
+
+TEST_F(ImageTest, ATallerPictureShrinksWhileItDecodesToTheAreaAverageOfItsPixels) {
+    struct Case {
+        const char* name;
+        bool jpeg;
+        bool interlaced;
+        int width, height, fit;
+        int wantWidth;
+        int tolerance;  ///< JPEG is lossy and scales in its decoder first
+    };
+    const Case cases[] = {
+        {"png", false, false, 200, 300, 120, 80, 1},
+        {"png by a fraction", false, false, 51, 37, 36, 50, 1},
+        {"png interlaced", false, true, 200, 300, 120, 80, 1},
+        {"jpeg", true, false, 240, 320, 100, 75, 6},
+        {"jpeg by an eighth and a fraction", true, false, 240, 320, 150, 113, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes px = gradient(c.width, c.height, c.jpeg);
+        if (c.jpeg) {
+            // A smooth third channel: the decoder's own scaling and an area average agree on smooth pictures.
+            for (int y = 0; y < c.height; ++y) {
+                for (int x = 0; x < c.width; ++x) px[(size_t(y) * c.width + x) * 4 + 2] = uint8_t((x + y) * 255 / (c.width + c.height - 2));
+            }
+        }
+        Image source;
+        ASSERT_TRUE(source.initWithRawData(px.data(), px.size(), c.width, c.height));
+        Bytes file;
+        if (c.jpeg) {
+            file = source.encodeJpeg(95);
+        } else {
+            std::vector<Bytes> rows;
+            for (int y = 0; y < c.height; ++y) rows.emplace_back(&px[size_t(y) * c.width * 4], &px[size_t(y + 1) * c.width * 4]);
+            file = writeRawPng(c.width, c.height, PNG_COLOR_TYPE_RGB_ALPHA, 8, rows, {}, {}, nullptr, c.interlaced);
+        }
+        Image full;
+        ASSERT_TRUE(full.initWithImageData(file.data(), file.size()));
+        Image fitted;
+        ASSERT_TRUE(fitted.initWithImageDataFitting(file.data(), file.size(), c.fit));
+        ASSERT_EQ(fitted.getHeight(), c.fit);
+        ASSERT_EQ(fitted.getWidth(), c.wantWidth);
+        EXPECT_EQ(fitted.getDataLen(), size_t(c.wantWidth) * c.fit * 4);
+        EXPECT_EQ(fitted.hasAlpha(), full.hasAlpha());
+        const Bytes decoded(full.getData(), full.getData() + full.getDataLen());
+        EXPECT_LE(largestDifference(areaAverage(decoded, c.width, c.height, c.wantWidth, c.fit), fitted.getData()),
+                  c.tolerance);
+    }
+}
+
+TEST_F(ImageTest, APictureThatFitsDecodesAsWithoutALimitAndCutsStillFail) {
+    Bytes px = gradient(40, 30);
+    Image source;
+    ASSERT_TRUE(source.initWithRawData(px.data(), px.size(), 40, 30));
+    for (const Bytes& file : {source.encodePng(false), source.encodeJpeg()}) {
+        Image full;
+        ASSERT_TRUE(full.initWithImageData(file.data(), file.size()));
+        const Bytes want(full.getData(), full.getData() + full.getDataLen());
+        for (int fit : {0, 30, 31}) {
+            SCOPED_TRACE(fit);
+            Image fitted;
+            ASSERT_TRUE(fitted.initWithImageDataFitting(file.data(), file.size(), fit));
+            EXPECT_EQ(Bytes(fitted.getData(), fitted.getData() + fitted.getDataLen()), want);
+        }
+        // Shrinking reads every row: a file cut inside its pixels fails as it does at full size.
+        LogCapture log;
+        Image cut;
+        EXPECT_FALSE(cut.initWithImageDataFitting(file.data(), file.size() / 2, 10));
+        expectNoPixels(cut);
+        EXPECT_EQ(log.lines().size(), 1u);
+    }
+}
+
+TEST_F(ImageTest, ShrinkingWeighsColoursByTheirAlpha) {
+    // A transparent red pixel above an opaque blue one, shrunk to one: the
+    // transparent pixel's colour must not tint the result.
+    const uint8_t px[] = {255, 0, 0, 0, 0, 0, 255, 255};
+    Image column;
+    ASSERT_TRUE(column.initWithRawData(px, sizeof px, 1, 2));
+    const Bytes file = column.encodePng(true);
+    Image fitted;
+    ASSERT_TRUE(fitted.initWithImageDataFitting(file.data(), file.size(), 1));
+    ASSERT_EQ(fitted.getWidth(), 1);
+    ASSERT_EQ(fitted.getHeight(), 1);
+    EXPECT_EQ(Bytes(fitted.getData(), fitted.getData() + 4), (Bytes{0, 0, 255, 128}));
+}
+
+TEST_F(ImageTest, AFileDecodesFittedThroughItsPath) {
+    Bytes px = gradient(20, 40, true);
+    Image source;
+    ASSERT_TRUE(source.initWithRawData(px.data(), px.size(), 20, 40));
+    const std::string path = tmp / "tall.png";
+    ASSERT_TRUE(source.saveToFile(path, false));
+    Image fitted;
+    ASSERT_TRUE(fitted.initWithImageFileFitting(path, 10));
+    EXPECT_EQ(fitted.getWidth(), 5);
+    EXPECT_EQ(fitted.getHeight(), 10);
+    EXPECT_EQ(fitted.getFileType(), Image::Format::PNG);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -13,6 +15,7 @@
 
 #include "tests/engine/io/TempFolder.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/GoneProcess.h"
 
 namespace {
 
@@ -419,6 +422,74 @@ TEST_F(FileUtilsTest, AWrittenPlistReadsBackTheSameValues) {
     ValueVector top{Value(1.25), Value("x")};
     ASSERT_TRUE(files->writeValueVectorToFile(top, tmp / "top.plist"));
     EXPECT_EQ(files->getValueVectorFromFile(tmp / "top.plist"), top);
+}
+
+TEST_F(FileUtilsTest, StaleTemporariesOfAnyFileAreRemovedAndOnlyThose) {
+    const pid_t gone = testing_support::goneProcessId();
+    ASSERT_GT(gone, 0);
+    const std::string dead = std::to_string(gone);
+    const std::string self = std::to_string(::getpid());
+    const std::string live = std::to_string(::getppid());  // alive, and not this process
+    const std::string folder = tmp / "saves";
+    const std::vector<std::string> removed = {".myHead1.png.tmp." + dead + ".0", ".1767225613983.jpg.tmp." + dead + ".12",
+                                              ".mail_1_2.eml.tmp." + self + ".3", ".a.tmp.b.png.tmp." + dead + ".2"};
+    std::vector<std::string> kept = {"myHead1.png",
+                                     ".myHead2.png.tmp." + live + ".1",
+                                     ".tmp." + dead + ".0",
+                                     ".x.png.tmp." + dead,
+                                     ".x.png.tmp." + dead + ".y",
+                                     ".x.png.tmp.0.1",
+                                     "x.png.tmp." + dead + ".0"};
+    for (const std::string& name : removed) tmp.write("saves/" + name, "part");
+    for (const std::string& name : kept) tmp.write("saves/" + name, "kept");
+    // Only files: a folder or a link with such a name is no writer's temporary.
+    std::filesystem::create_directory(folder + "/.folder.tmp." + dead + ".0");
+    std::filesystem::create_symlink(folder + "/myHead1.png", folder + "/.link.tmp." + dead + ".0");
+    kept.push_back(".folder.tmp." + dead + ".0");
+    kept.push_back(".link.tmp." + dead + ".0");
+    std::sort(kept.begin(), kept.end());
+    LogCapture log;
+    files->removeStaleTemporaries(folder);
+    files->removeStaleTemporaries(tmp / "no such folder");
+    EXPECT_TRUE(log.lines().empty());
+    std::vector<std::string> left = tmp.list("saves");
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, kept);
+
+    // Given a file's name, only that file's temporaries go.
+    tmp.write("saves/.a.png.tmp." + dead + ".0", "part");
+    tmp.write("saves/.b.png.tmp." + dead + ".0", "part");
+    files->removeStaleTemporaries(folder, "a.png");
+    left = tmp.list("saves");
+    EXPECT_EQ(std::count(left.begin(), left.end(), ".a.png.tmp." + dead + ".0"), 0);
+    EXPECT_EQ(std::count(left.begin(), left.end(), ".b.png.tmp." + dead + ".0"), 1);
+}
+
+TEST_F(FileUtilsTest, AFolderOrAFifoReadAsAFileSaysWhatItIs) {
+    const std::string folder = tmp / "a folder";
+    std::filesystem::create_directory(folder);
+    const std::string fifo = tmp / "a fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string loop = tmp / "loop";
+    std::filesystem::create_symlink(loop, loop);
+    struct Case {
+        std::string path;
+        std::string line;
+    };
+    const Case cases[] = {
+        {folder, "FileUtils: cannot read '" + folder + "': it is a directory, not a file"},
+        {fifo, "FileUtils: cannot read '" + fifo + "': it is a FIFO, not a file"},
+        {loop, "FileUtils: cannot read '" + loop + "': Too many levels of symbolic links"},
+        {tmp / "missing.png", "FileUtils: file not found: '" + tmp / "missing.png" + "'"},
+        {"", "FileUtils: cannot read a file with no name"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        LogCapture log;
+        std::vector<uint8_t> data;
+        EXPECT_FALSE(files->readFile(c.path, data));
+        EXPECT_EQ(log.lines(), std::vector<std::string>{c.line});
+    }
 }
 
 }  // namespace

@@ -216,4 +216,15 @@ TEST_F(SettingsTest, TheFileOnDiskIsCompleteAfterEverySet) {
     EXPECT_EQ(tmp.list("writable"), std::vector<std::string>{"settings.plist"});
 }
 
+TEST_F(SettingsTest, ASettingsFileThatIsAFolderIsLoggedWithItsPath) {
+    const std::string path = FileUtils::getInstance()->getWritablePath() + Settings::kFileName;
+    std::filesystem::create_directory(path);
+    LogCapture log;
+    Settings* s = Settings::getInstance();
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"Settings: '" + path +
+                                                    "' is a directory, not a file; the settings start empty and "
+                                                    "cannot be saved"});
+    EXPECT_EQ(s->getIntegerForKey("stars", 4), 4);
+}
+
 }  // namespace

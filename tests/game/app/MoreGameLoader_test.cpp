@@ -316,6 +316,23 @@ TEST_F(MoreGameLoaderTest, TheReplyIsLoggedByItsLengthWithControlBytesEscaped) {
     EXPECT_TRUE(log.contains("recieve data is {\\x0a\"apps\":[]}\\x00x"));
 }
 
+TEST_F(MoreGameLoaderTest, ALongReplyIsLoggedCutWithItsLengthAndBytesBeyondAsciiEscaped) {
+    // A valid document: "\xc3\xa9" (é) and a byte of 0xff in its strings, padded far past the cut.
+    const std::string document = "{\"apps\":[{\"name\":\"Caf\xc3\xa9 \xff\",\"pad\":\"" + std::string(5000, 'p') + "\"}]}";
+    server.setDocument(document);
+    MoreGameLoader::getInstance()->loadIcon();
+    ASSERT_TRUE(runUntilFinished(1));
+    std::string shown = "{\"apps\":[{\"name\":\"Caf\\xc3\\xa9 \\xff\",\"pad\":\"";
+    // Of the document's first 300 bytes, the three above beyond ASCII became twelve characters.
+    shown += std::string(MoreGameLoader::kMaxLoggedBytes - (shown.size() - 9), 'p');
+    const std::string want = "recieve data is " + shown + "... (" + std::to_string(document.size()) + " bytes)";
+    EXPECT_TRUE(log.contains(want)) << want;
+    for (const std::string& line : log.lines()) {
+        EXPECT_LT(line.size(), 4 * MoreGameLoader::kMaxLoggedBytes + 100) << line.substr(0, 80);
+        for (unsigned char c : line) EXPECT_TRUE(c >= 0x20 && c < 0x7f) << line.substr(0, 80);
+    }
+}
+
 TEST_F(MoreGameLoaderTest, AnIconBodyOverTheCapIsDroppedUndecoded) {
     server.setDocument(R"({"apps":[{"icon":")" + server.url("/icon.png") + R"("}]})");
     server.setIcon(std::string(MoreGameLoader::kMaxIconSize + 1, 'x'));

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,6 +15,7 @@
 #include "android/jni/JavaMethodRegistry.h"
 #include "android/jni/JniHelper.h"
 #include "engine/core/Director.h"
+#include "engine/core/GLView.h"
 #include "engine/core/Scheduler.h"
 #include "engine/image/Image.h"
 #include "engine/render/Texture2D.h"
@@ -23,6 +27,7 @@
 #include "tests/support/GameFixture.h"
 
 using namespace engine;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -166,7 +171,7 @@ TEST_F(BridgesTest, BadPicturesAreLoggedOrDroppedAndNothingIsHandedOver) {
     CameraHelper::getInstance()->setCaptureCall(&capture);
     recordAlbum();
     for (const std::string& bad : {data + "/corrupt.png", data + "/truncated.png", data + "/zero.png",
-                                   data + "/truncated.jpg", writable + "missing.png", huge, std::string()}) {
+                                   data + "/truncated.jpg", writable + "missing.png", huge}) {
         SCOPED_TRACE(bad);
         log.clear();
         fromJavaThread(true, bad.c_str());
@@ -176,6 +181,75 @@ TEST_F(BridgesTest, BadPicturesAreLoggedOrDroppedAndNothingIsHandedOver) {
     }
     EXPECT_TRUE(capture.widths.empty());
     EXPECT_TRUE(album.empty());
+}
+
+TEST_F(BridgesTest, AnswersThatAreNoPictureFilesSayWhatTheyAre) {
+    const std::string folder = writable + "a folder";
+    fs::create_directory(folder);
+    const std::string fifo = writable + "a fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    MainThreadCall::getInstance();
+    CameraHelper::getInstance()->setCaptureCall(&capture);
+    recordAlbum();
+    struct Case {
+        std::string path;
+        std::string line;
+    };
+    const Case cases[] = {
+        {folder, "FileUtils: cannot read '" + folder + "': it is a directory, not a file"},
+        {fifo, "FileUtils: cannot read '" + fifo + "': it is a FIFO, not a file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        log.clear();
+        fromJavaThread(true, c.path.c_str());
+        fromJavaThread(false, c.path.c_str());
+        step();
+        EXPECT_EQ(log.count(c.line), 2);
+        EXPECT_FALSE(log.contains("file not found"));
+    }
+    // A capture that wrote nothing is answered with an empty path.
+    log.clear();
+    fromJavaThread(true, "");
+    step();
+    EXPECT_TRUE(log.contains("captureEnd: the camera gave no picture (an empty path), nothing to show"));
+    EXPECT_FALSE(log.contains("file not found"));
+    EXPECT_FALSE(log.contains("get texture from file"));
+    EXPECT_TRUE(capture.widths.empty());
+    EXPECT_TRUE(album.empty());
+}
+
+TEST_F(BridgesTest, APictureTallerThanTheScreenCanShowArrivesShrunkToIt) {
+    const int rows = CameraHelper::largestShownRows();
+    // The visible height in pixels at the adjust screen's largest pinch (1.5).
+    const GLView* view = director()->getOpenGLView();
+    EXPECT_EQ(rows, static_cast<int>(std::ceil(director()->getVisibleSize().height * (view ? view->getScaleY() : 1.0f) *
+                                               1.5f)));
+    ASSERT_GT(rows, 0);
+    const std::string tall = writable + "tall.png";
+    writePng(tall, rows / 2, rows * 2);
+    const std::string fits = writable + "fits.png";
+    writePng(fits, 30, rows);
+    MainThreadCall::getInstance();
+    std::vector<std::pair<int, int>> sizes;
+    struct Sizes : CaptureCallback {
+        std::vector<std::pair<int, int>>* out = nullptr;
+        void completeCapture(Texture2D* t) override { out->push_back({t->getPixelsWide(), t->getPixelsHigh()}); }
+        void saveToAlbum(bool) override {}
+    } camera;
+    camera.out = &sizes;
+    CameraHelper::getInstance()->setCaptureCall(&camera);
+    AlumnAdapter::getInstance()->albumCallback = [&](Texture2D* t) {
+        sizes.push_back({t->getPixelsWide(), t->getPixelsHigh()});
+    };
+    for (const std::string& path : {tall, fits}) {
+        fromJavaThread(true, path.c_str());
+        fromJavaThread(false, path.c_str());
+    }
+    step();
+    const std::pair<int, int> shrunk(rows / 4, rows);
+    const std::pair<int, int> kept(30, rows);
+    EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{shrunk, shrunk, kept, kept}));
 }
 
 TEST_F(BridgesTest, NullPathsAndAnswersBeforeTheHandOverExistsAreDropped) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -58,6 +60,24 @@ void writePng(const std::string& path, int width, int height, Color4B colour) {
     auto* image = new Image();
     image->initWithRawData(rgba.data(), rgba.size(), width, height);
     image->saveToFile(path, false);
+    image->release();
+}
+
+/// A w x h PNG at `path` whose red grows to the right and whose green grows downwards.
+void writeRamp(const std::string& path, int width, int height) {
+    std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+            p[0] = static_cast<uint8_t>((x * 255 + (width - 1) / 2) / (width - 1));
+            p[1] = static_cast<uint8_t>((y * 255 + (height - 1) / 2) / (height - 1));
+            p[2] = 128;
+            p[3] = 255;
+        }
+    }
+    auto* image = new Image();
+    image->initWithRawData(rgba.data(), rgba.size(), width, height);
+    image->saveToFile(path, true);
     image->release();
 }
 
@@ -483,7 +503,7 @@ TEST_F(PhotoCornerTest, BadPicturesLeaveTheScreensGoingAndAnUnwritableFolderLeav
     PhotoLayer* camera = openCamera();
     ASSERT_NE(camera, nullptr);
     shoot(camera);
-    EXPECT_TRUE(log.contains("get texture from file"));
+    EXPECT_TRUE(log.contains("captureEnd: the camera gave no picture (an empty path), nothing to show"));
     EXPECT_EQ(overlay<PhotoLayer>(), camera);
     EXPECT_TRUE(camera->isCapturing());
     EXPECT_EQ(overlay<AdjustLayer>(), nullptr);
@@ -526,6 +546,63 @@ TEST_F(PhotoCornerTest, LeavingUnhooksTheAlbumAndNextOpensTheFlavourChoice) {
     ASSERT_TRUE(javaSide->dropAlbumPicture(picture));
     javaSide->waitUntilIdle();
     step();
+}
+
+TEST_F(PhotoCornerTest, AFaceFromAPictureTallerThanTheScreenShowsIsTheFaceOfThePictureAtThatSize) {
+    const int rows = CameraHelper::largestShownRows();
+    ASSERT_GT(rows, 0);
+    const std::string big = writable + "big.png";
+    writeRamp(big, rows * 5 / 6, rows * 2);
+    const std::string fitted = writable + "fitted.png";
+    writeRamp(fitted, rows * 5 / 12, rows);
+    show();
+    // The face cut from `picture`, brought by the camera or the album, unmoved, as decoded pixels.
+    auto faceFrom = [&](const std::string& picture, bool camera) {
+        if (camera) {
+            setCameraPicture(picture);
+            PhotoLayer* photo = openCamera();
+            if (photo) shoot(photo);
+        } else {
+            tapWidget(people, "photo_btn_album");
+            if (javaSide->dropAlbumPicture(picture)) javaSide->waitUntilIdle();
+            step();
+        }
+        std::vector<uint8_t> face;
+        AdjustLayer* adjust = overlay<AdjustLayer>();
+        if (!adjust || !adjust->getPhoto()) return face;
+        EXPECT_LE(adjust->getPhoto()->getTexture()->getPixelsHigh(), rows);
+        tapWidget(adjust, "adjust_btn_yes");
+        advance(0.8);
+        auto* head = new Image();
+        if (head->initWithImageFile(writable + "myHead1.png")) face.assign(head->getData(), head->getData() + head->getDataLen());
+        head->release();
+        return face;
+    };
+    for (bool camera : {true, false}) {
+        SCOPED_TRACE(camera ? "camera" : "album");
+        const std::vector<uint8_t> want = faceFrom(fitted, camera);
+        const std::vector<uint8_t> got = faceFrom(big, camera);
+        ASSERT_FALSE(want.empty());
+        ASSERT_EQ(got.size(), want.size());
+        int worst = 0;
+        for (size_t i = 0; i < got.size(); ++i) worst = std::max(worst, std::abs(int(got[i]) - int(want[i])));
+        EXPECT_LE(worst, 3);
+    }
+}
+
+TEST_F(PhotoCornerTest, AFlavourChoiceThatCannotBeBuiltKeepsTheLineUpAndSaysSo) {
+    const fs::path shadow = fs::path(writable) / "shadow";
+    fs::create_directories(shadow / "PNG/Cake choice");
+    std::ofstream(shadow / "PNG/Cake choice/background.jpg") << "not a picture";
+    std::vector<std::string> paths = FileUtils::getInstance()->getSearchPaths();
+    paths.insert(paths.begin(), shadow.string() + "/");
+    FileUtils::getInstance()->setSearchPaths(paths);
+    show();
+    tapWidget(people, "public_btn_next");
+    EXPECT_EQ(log.count("PeopleLayer: the flavour choice could not be made; staying"), 1);
+    EXPECT_FALSE(people->isInputLocked());
+    advance(1.2);
+    EXPECT_EQ(runningScreen(), host);
 }
 
 }  // namespace
