@@ -17,10 +17,10 @@ out=$root/build-fuzz
 mkdir -p "$out/seeds/image" "$out/seeds/plist" "$out/corpus/image" "$out/corpus/plist"
 flags=(-std=c++20 -O1 -g -fno-omit-frame-pointer -I"$root")
 san=(-fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined)
-libs=(-lpng -ljpeg -lpugixml -lz)
+libs=(-lpng -ljpeg -ldeflate -lpugixml -lz)
 if [ -n "${FUZZ_PNG_DIR:-}" ] && [ -n "${FUZZ_JPEG_DIR:-}" ]; then
   flags+=(-I"$FUZZ_PNG_DIR" -I"$FUZZ_JPEG_DIR" -I"$FUZZ_JPEG_DIR/b")
-  libs=("$FUZZ_PNG_DIR/libpng16.a" "$FUZZ_JPEG_DIR/b/libjpeg.a" -lpugixml -lz)
+  libs=("$FUZZ_PNG_DIR/libpng16.a" "$FUZZ_JPEG_DIR/b/libjpeg.a" -ldeflate -lpugixml -lz)
 fi
 
 clang++ "${flags[@]}" "${san[@]}" -o "$out/image_fuzz" "$root/tests/fuzz/image_fuzz.cpp" \
