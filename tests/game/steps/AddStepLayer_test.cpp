@@ -9,6 +9,8 @@
 #include <sstream>
 
 #include "engine/actions/ActionManager.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/RecordingBackend.h"
 #include "engine/input/Acceleration.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/TextureCache.h"
@@ -502,11 +504,19 @@ TEST_F(AddStepLayerTest, LeavingStopsTheAccelerometerAndTheStirSound) {
     touchDown(0, at.x, at.y);
     const int loop = screen->getStirLoopId();
     EXPECT_GE(loop, 0);
+    auto stops = [loop] {
+        auto* recorder = dynamic_cast<RecordingBackend*>(AudioEngine::getInstance()->getBackend());
+        int n = 0;
+        for (const AudioCall& c : recorder->getCalls()) n += c.name == "stopEffect" && c.id == loop;
+        return n;
+    };
     screen->onExitTransitionDidStart();
     EXPECT_FALSE(Director::getInstance()->getEventDispatcher()->isAccelerometerEnabled());
-    EXPECT_TRUE(audioPlayed("stopEffect", ""));
+    EXPECT_EQ(stops(), 1);
+    EXPECT_EQ(screen->getStirLoopId(), -1);
     // A later release stops nothing twice.
     touchUp(0, at.x, at.y);
+    EXPECT_EQ(stops(), 1);
 }
 
 TEST_F(AddStepLayerTest, TheCelebrationBringsBothSideCharactersFromTheRight) {
