@@ -44,6 +44,8 @@ void RWVisibleRect::setupVisibleRect(const engine::Size& frame, const engine::Si
     }
 }
 
+void RWVisibleRect::reset() { state() = State(); }
+
 engine::Vec2 RWVisibleRect::getRealPoint(float x, float y, bool top, bool bottom, bool left, bool right) {
     const engine::Vec2& o = state().offset;
     engine::Vec2 p(x + o.x, y + o.y);

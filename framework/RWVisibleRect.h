@@ -20,6 +20,9 @@ public:
     /// frame / scale; offset = (|int(design w − real w)| / 2, |int(design h − real h)| / 2)
     /// with integer halving; sets the director's view to the real design size.
     static void setupVisibleRect(const engine::Size& frameSize, const engine::Size& designSize);
+    /// Back to the state before any setup: a 640 × 960 design and real design,
+    /// no offset, scale 1. The view is left alone.
+    static void reset();
 
     /// (x + offset x, y + offset y), then y + offset y when `top` (else y − offset y
     /// when `bottom`), and x − offset x when `left` (else x + offset x when `right`).

@@ -46,6 +46,8 @@ const char* const kTable = "PNG/bake/table.png";
 const char* const kCupFormat = "PNG/decoration/Paper cups/paper-cups_%d.png";
 const char* const kParticle = "particle/decorateParticle.plist";
 constexpr int kCupHole = 3;
+// The paper cup picture's size: an empty hole's holder keeps the cream where it sits on a cup.
+const Size kCupSize(316.0f, 226.0f);
 constexpr int kTableZ = 3;
 constexpr int kCreamZ = 6;
 constexpr int kParticleZ = 20;
@@ -124,30 +126,35 @@ bool DecorationLayer1::init() {
 }
 
 void DecorationLayer1::buildCup() {
-    int design = addCupPanData::getCupIndex(kCupHole);
-    if (design < 0) {
-        // Only a pan left without its cups gets here; show the first design.
-        engine::log("DecorationLayer1: no cup in hole %d", kCupHole);
-        design = 0;
-    }
-    char path[128];
-    std::snprintf(path, sizeof path, kCupFormat, design);
-    cup = TrellisHelper::spriteCreateWithNoCache(path);
-    if (!cup) {
-        // The cake and the cream still need a holder.
-        engine::log("DecorationLayer1: no cup \"%s\"", path);
+    const int design = addCupPanData::getCupIndex(kCupHole);
+    const bool holdsCup = design >= 0;
+    if (holdsCup) {
+        char path[128];
+        std::snprintf(path, sizeof path, kCupFormat, design);
+        cup = TrellisHelper::spriteCreateWithNoCache(path);
+        if (!cup) {
+            // The cake and the cream still need a holder.
+            engine::log("DecorationLayer1: no cup \"%s\"", path);
+            cup = Sprite::create();
+        }
+    } else {
+        // A hole with no cup shows nothing, as on the pouring screen: no cup and no cake.
+        engine::log("DecorationLayer1: pan hole %d holds no cup; it is left out", kCupHole);
         cup = Sprite::create();
+        cup->setContentSize(kCupSize);
     }
     RWVisibleRect::setPosition(cup, 320.0f, 460.0f);
     addChild(cup, kCupZ);
     cup->setVisible(false);
 
-    const std::string cakePath = Flavor::getInstance()->getStringByTag(Flavor_key::decCake);
-    if (Sprite* cake = Sprite::create(cakePath)) {
-        cake->setPosition(Vec2(158.0f, 194.0f));
-        cup->addChild(cake);
-    } else {
-        engine::log("DecorationLayer1: no cake \"%s\"", cakePath.c_str());
+    if (holdsCup) {
+        const std::string cakePath = Flavor::getInstance()->getStringByTag(Flavor_key::decCake);
+        if (Sprite* cake = Sprite::create(cakePath)) {
+            cake->setPosition(Vec2(158.0f, 194.0f));
+            cup->addChild(cake);
+        } else {
+            engine::log("DecorationLayer1: no cake \"%s\"", cakePath.c_str());
+        }
     }
     const int ice = addIcePageData::getIceIndex();
     if (ice != -1) {

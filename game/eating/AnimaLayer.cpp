@@ -175,7 +175,7 @@ void AnimaLayer::showCake() {
     cupcake->setName(kCupcakeName);
     tableLayer->addChild(cupcake, 4);
 
-    rebuildDecoratedCupcake(cupcake, [cupcake](Sprite* picture, int z) { cupcake->addChild(picture, z); });
+    rebuildDecoratedCupcake("AnimaLayer", cupcake, [cupcake](Sprite* picture, int z) { cupcake->addChild(picture, z); });
 
     const Vec2 lowered = cupcake->getPosition() - Vec2(0.0f, 150.0f);
     cupcake->setPosition(lowered);

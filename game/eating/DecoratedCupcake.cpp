@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 #include "framework/RWVisibleRect.h"
 #include "framework/TrellisHelper.h"
@@ -20,6 +21,8 @@ using namespaceRW::RWVisibleRect;
 namespace {
 
 const char* const kCupFormat = "PNG/decoration/Paper cups/paper-cups_%d.png";
+// The cupcake is the one baked in the pan's fourth hole.
+constexpr int kCupHole = 3;
 // The cake's place on the paper cup, in the cup picture's own points.
 const Vec2 kCakeOnCup(158.0f, 194.0f);
 // Where the cake sits without a cup: the same place for the 316 × 226 cup at (320, 460).
@@ -27,19 +30,26 @@ constexpr float kCakeWithoutCupY = 460.0f - 113.0f + 194.0f;
 
 }  // namespace
 
-Sprite* rebuildDecoratedCupcake(Node* cupParent, const std::function<void(Sprite*, int)>& add) {
-    char path[128];
-    std::snprintf(path, sizeof path, kCupFormat, addCupPanData::getCupIndex(3));
-    Sprite* cup = TrellisHelper::spriteCreateWithNoCache(path);
-    Vec2 cakeAt = RWVisibleRect::getRealPoint(320.0f, kCakeWithoutCupY);
-    if (cup) {
-        RWVisibleRect::setPosition(cup, 320.0f, 460.0f);
-        cupParent->addChild(cup, 0);
-        cakeAt = cup->convertToWorldSpace(kCakeOnCup);
-    }
-    if (Sprite* cake = Sprite::create(Flavor::getInstance()->getStringByTag(Flavor_key::decCake))) {
-        cake->setPosition(cakeAt);
-        add(cake, 0);
+Sprite* rebuildDecoratedCupcake(const char* screen, Node* cupParent, const std::function<void(Sprite*, int)>& add) {
+    const int design = addCupPanData::getCupIndex(kCupHole);
+    Sprite* cup = nullptr;
+    if (design < 0) {
+        // A hole with no cup shows nothing, as on the pouring screen: no cup and no cake.
+        log("%s: pan hole %d holds no cup; it is left out", screen, kCupHole);
+    } else {
+        char path[128];
+        std::snprintf(path, sizeof path, kCupFormat, design);
+        cup = TrellisHelper::spriteCreateWithNoCache(path);
+        Vec2 cakeAt = RWVisibleRect::getRealPoint(320.0f, kCakeWithoutCupY);
+        if (cup) {
+            RWVisibleRect::setPosition(cup, 320.0f, 460.0f);
+            cupParent->addChild(cup, 0);
+            cakeAt = cup->convertToWorldSpace(kCakeOnCup);
+        }
+        if (Sprite* cake = Sprite::create(Flavor::getInstance()->getStringByTag(Flavor_key::decCake))) {
+            cake->setPosition(cakeAt);
+            add(cake, 0);
+        }
     }
     const int ice = addIcePageData::getIceIndex();
     if (ice != -1) {

@@ -113,7 +113,7 @@ bool EateLayer::init() {
     cakeLayer->addChild(eatSprite, 1);
     eatSprite->callback = [this](float fraction) { checkEaten(fraction); };
 
-    cup = rebuildDecoratedCupcake(cakeLayer, [this](Sprite* picture, int z) {
+    cup = rebuildDecoratedCupcake("EateLayer", cakeLayer, [this](Sprite* picture, int z) {
         picture->setLocalZOrder(z);
         eatSprite->addSprite(picture);
     });

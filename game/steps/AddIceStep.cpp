@@ -95,22 +95,25 @@ bool AddIceStep::init() {
     table->setPosition(background->getPosition() - Vec2(0.0f, background->getContentSize().height * 0.5f));
     addChild(table, 3);
 
-    int design = addCupPanData::getCupIndex(3);
-    if (design < 0) {
-        log("AddIceStep: no cup recorded for pan hole 3, the first design stands in");
-        design = 0;
+    const int design = addCupPanData::getCupIndex(3);
+    if (design >= 0) {
+        const std::string cupPath = PathFormat::fill(kCupFormat, design);
+        cup = TrellisHelper::spriteCreateWithNoCache(cupPath);
+        if (!cup) log("AddIceStep: no picture \"%s\"", cupPath.c_str());
+    } else {
+        // A hole with no cup shows nothing, as on the pouring screen: no cup and no cake.
+        log("AddIceStep: pan hole 3 holds no cup; it is left out");
     }
-    const std::string cupPath = PathFormat::fill(kCupFormat, design);
-    cup = TrellisHelper::spriteCreateWithNoCache(cupPath);
     if (!cup) {
         // The cup carries the cake and the cream: an empty one keeps the step playable.
-        log("AddIceStep: no picture \"%s\"", cupPath.c_str());
         cup = Sprite::create();
         cup->setContentSize(kCupSize);
     }
     RWVisibleRect::setPosition(cup, 320.0f, 460.0f);
     addChild(cup, 5);
-    if (Sprite* cake = picture(Flavor::getInstance()->getStringByTag(Flavor_key::decCake), "AddIceStep")) {
+    Sprite* cake = nullptr;
+    if (design >= 0) cake = picture(Flavor::getInstance()->getStringByTag(Flavor_key::decCake), "AddIceStep");
+    if (cake) {
         cake->setPosition(Vec2(158.0f, 194.0f));
         cup->addChild(cake);
     }

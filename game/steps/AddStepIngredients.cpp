@@ -113,6 +113,8 @@ void AddStepLayer::showPoured(const PouredIngredient& ingredient) {
         auto* container = static_cast<AccelSprite*>(sender);
         leaveWaiting(container);
         container->setEnable(false);
+        letGo(container);
+        runPromot();
         container->runAction(Sequence::create(MoveTo::create(0.3f, real(ingredient.spot)),
                                               CallFunc::create([container, ingredient] {
                                                   if (ingredient.behindBowl) container->getParent()->reorderChild(container, 4);
@@ -212,6 +214,8 @@ void AddStepLayer::showPlate(bool butter) {
         auto* p = static_cast<MoveSprite*>(sender);
         leaveWaiting(p);
         p->setEnable(false);
+        letGo(p);
+        runPromot();
         if (!butter) {
             p->runAction(Sequence::create(
                 MoveTo::create(0.3f, real(444.0f, 533.0f)), DelayTime::create(0.2f), CallFunc::create([this, p] {
@@ -330,6 +334,7 @@ void AddStepLayer::dropEgg(EventSprite* egg, Node* dish) {
     const int tag = egg->getTag();
     const Vec2 offset = (tag >= 0 && tag < 3) ? offsets[tag] : Vec2(0.0f, 0.0f);
     egg->setEnable(false);
+    letGo(egg);
     const Vec2 onScreen = egg->convertToWorldSpace(centreOf(egg));
     egg->retain();
     egg->removeFromParent();
@@ -337,6 +342,8 @@ void AddStepLayer::dropEgg(EventSprite* egg, Node* dish) {
     addChild(egg, 100);
     egg->release();
     egg->setRotation(0.0f);
+    // Out of its dish: the dish and the other pieces may jump again.
+    runPromot();
 
     Animation* crack = Animation::createWithSpriteFrames(framesOf(kInBowl + "egg%d.png", 2, 3), 0.3f);
     crack->setRestoreOriginalFrame(false);
@@ -422,6 +429,7 @@ void AddStepLayer::sugarMoved(MoveSprite* s, Node* sugarBowl) {
     if (!spoonLoaded || !dropTarget.containsPoint(target)) return;
     // Disabled, the spoon drops the finger: the rest of this drag is ignored.
     s->setEnable(false);
+    letGo(s);
     s->runAction(Sequence::create(MoveTo::create(0.3f, real(230.0f, 512.0f)), CallFunc::create([s] {
                                       s->setTexture(kIngredients + "spoon_1.png");
                                   }),
@@ -446,6 +454,8 @@ void AddStepLayer::spoonful(Node* sugarBowl) {
     if (spoonfuls < 2) {
         spoon->setEnable(true);
         spoon->moveBack();
+        // Poured and touchable again: the prompt, stopped since the spoon was taken, starts once it is home.
+        restartPromptSoon();
         return;
     }
     leaveWaiting(spoon);

@@ -2,6 +2,8 @@
 
 #include <stdlib.h>
 
+#include <vector>
+
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -221,9 +223,15 @@ void AddStepLayer::resetWaiting() {
 void AddStepLayer::runPromot() {
     if (!jumpPrompt) return;
     resetWaiting();
-    if (waitingItems.empty()) return;
-    Node* chosen = waitingItems.at(static_cast<size_t>(lrand48() % static_cast<long>(waitingItems.size())));
-    if (isInUse(chosen)) return;
+    // The draw is among the free pieces only: one landing on a piece under a
+    // finger or pouring would leave the screen silent until the next event.
+    // With nothing in use this is the whole waiting list, in its order.
+    std::vector<Node*> free;
+    for (Node* piece : waitingItems) {
+        if (!isInUse(piece)) free.push_back(piece);
+    }
+    if (free.empty()) return;
+    Node* chosen = free[static_cast<size_t>(lrand48() % static_cast<long>(free.size()))];
     chosen->runAction(jumpPrompt->clone());
 }
 
@@ -240,7 +248,15 @@ bool AddStepLayer::touchThingBegin(EventSprite* sender, int, Touch*) {
 }
 
 void AddStepLayer::touchThingCancle(EventSprite* sender, int, Touch*) {
-    if (sender == heldPiece) assignRetained(heldPiece, static_cast<EventSprite*>(nullptr));
+    letGo(sender);
+    restartPromptSoon();
+}
+
+void AddStepLayer::letGo(EventSprite* piece) {
+    if (piece == heldPiece) assignRetained(heldPiece, static_cast<EventSprite*>(nullptr));
+}
+
+void AddStepLayer::restartPromptSoon() {
     Action* restart = Sequence::create(DelayTime::create(0.2f), CallFunc::create([this] { runPromot(); }));
     restart->setTag(kPromptRestartTag);
     runAction(restart);

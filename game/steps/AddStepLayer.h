@@ -50,8 +50,8 @@ public:
     void showText(const std::string& name);
     /// One sub-step has its ingredient in the bowl.
     void addOnceEnd();
-    /// Puts every waiting piece home and lets a random one jump after 2 s; a
-    /// piece under a finger is left where it is.
+    /// Puts every waiting piece home and lets a random free one jump after 2 s; a
+    /// piece under a finger or pouring is left where it is and never drawn.
     void runPromot();
     /// As runPromot without the jump.
     void stopPromot();
@@ -128,6 +128,10 @@ private:
     /// Held, or a waiting piece that refuses touches while it pours.
     bool isInUse(engine::Node* item) const;
     void resetWaiting();
+    /// The finger is off `piece` for good: it let go, or the piece refused it mid-drag.
+    void letGo(EventSprite* piece);
+    /// runPromot 0.2 s from now (when a piece sent home is back), under kPromptRestartTag.
+    void restartPromptSoon();
 
     /// Move type 0 into `dropTarget`, the prompt's began and cancel, no touches until it has arrived.
     void preparePiece(MoveSprite* piece);

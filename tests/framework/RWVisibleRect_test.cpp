@@ -25,7 +25,10 @@ protected:
         engine::Director::getInstance()->setOpenGLView(view);
         RWVisibleRect::setupVisibleRect(engine::Size(GetParam().frameW, GetParam().frameH), engine::Size(640, 960));
     }
-    void TearDown() override { engine::Director::destroyInstance(); }
+    void TearDown() override {
+        RWVisibleRect::reset();
+        engine::Director::destroyInstance();
+    }
 };
 
 TEST_P(RWVisibleRectFrames, FitsTheDesignAndShiftsPointsByTheOffset) {
@@ -70,5 +73,17 @@ INSTANTIATE_TEST_SUITE_P(Frames, RWVisibleRectFrames,
                                            FrameCase{720, 1280, 1.125f, 640, 1137.78f, 0, 88},
                                            FrameCase{768, 1024, 1.0667f, 720, 960, 40, 0},
                                            FrameCase{1080, 2340, 1.6875f, 640, 1386.67f, 0, 213}));
+
+TEST(RWVisibleRect, ResetForgetsTheLastSetup) {
+    RWVisibleRect::setupVisibleRect(engine::Size(768, 1024), engine::Size(640, 960));
+    ASSERT_EQ(RWVisibleRect::getOffset(), engine::Vec2(40, 0));
+    RWVisibleRect::reset();
+    EXPECT_EQ(RWVisibleRect::getOffset(), engine::Vec2(0, 0));
+    EXPECT_FLOAT_EQ(RWVisibleRect::getRealDesignScale(), 1.0f);
+    EXPECT_EQ(RWVisibleRect::getDesignSize(), engine::Size(640, 960));
+    EXPECT_EQ(RWVisibleRect::getRealDesignSize(), engine::Size(640, 960));
+    EXPECT_EQ(RWVisibleRect::getRealPoint(100, 200, true, false, false, true), engine::Vec2(100, 200));
+    engine::Director::destroyInstance();
+}
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/NotificationCenter.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 
 namespace testing_support {
@@ -19,6 +20,8 @@ void EngineFixture::SetUp() {
 void EngineFixture::TearDown() {
     engine::Director::destroyInstance();
     engine::NotificationCenter::destroyInstance();
+    // The pictures a case loaded would otherwise be in the cache the next case counts.
+    engine::TextureCache::getInstance()->removeAllTextures();
 }
 
 engine::Director* EngineFixture::director() const { return engine::Director::getInstance(); }

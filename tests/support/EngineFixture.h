@@ -16,7 +16,8 @@ namespace testing_support {
 /// A headless engine for one test: a fresh director without a view or a
 /// renderer, stepped by a fixed 1/60 s, and input injected between frames at
 /// design points (world coordinates, y up). Each input call queues the input
-/// as a host would and runs one frame, whose first step delivers it.
+/// as a host would and runs one frame, whose first step delivers it. The
+/// texture cache is emptied when the test ends.
 class EngineFixture : public ::testing::Test {
 protected:
     static constexpr float kStep = 1.0f / 60.0f;

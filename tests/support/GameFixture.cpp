@@ -17,6 +17,7 @@
 #include "engine/scene/TransitionScene.h"
 #include "framework/KeyBackEvent.h"
 #include "framework/SoundPlayer.h"
+#include "game/app/GameState.h"
 #include "game/flow/GameControl.h"
 
 namespace testing_support {
@@ -34,6 +35,7 @@ GameFixture::~GameFixture() = default;
 
 void GameFixture::SetUp() {
     EngineFixture::SetUp();
+    resetGameState();
     writable = makeTempFolder("writable") + "/";
     storage = makeTempFolder("storage");
     engine::FileUtils* files = engine::FileUtils::getInstance();
@@ -49,6 +51,8 @@ void GameFixture::SetUp() {
 }
 
 void GameFixture::TearDown() {
+    // While the engine still runs: the records' pieces release through it.
+    resetGameState();
     if (GameControl::hasInstance()) GameControl::getInstance()->reset();
     GameControl::destroyInstance();
     KeyBackEvent::destroyInstance();

@@ -22,7 +22,8 @@ namespace testing_support {
 /// The engine fixture plus what a game test needs: the generated assets as the
 /// first search path, a fresh temporary writable folder and storage root, the
 /// desktop Java side answering the game's Java calls, a seeded generator, the
-/// recording audio backend, and the game's singletons reset between tests.
+/// recording audio backend, and the game's singletons and game-wide state
+/// (resetGameState) reset between tests.
 class GameFixture : public EngineFixture {
 protected:
     GameFixture();

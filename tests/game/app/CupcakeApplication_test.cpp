@@ -112,9 +112,13 @@ TEST_F(CupcakeApplicationTest, TheLogoHopsToTheIntroSevenTenthsAfterItsAnimation
     ASSERT_NE(armature, nullptr);
     ArmatureAnimation::MovementEventCallback screenCallback = armature->getAnimation()->getMovementEventCallFunc();
     ASSERT_TRUE(screenCallback);
-    // Start and loop-end events start nothing.
+    // Start and loop-end events start nothing: 0.75 s on, the characters are still
+    // unloaded and no switch has begun (the logo itself takes about two seconds).
     screenCallback(armature, MovementEventType::START, "x");
     screenCallback(armature, MovementEventType::LOOP_COMPLETE, "x");
+    advance(0.75);
+    EXPECT_FALSE(ArmatureDataManager::getInstance()->isFileRegistered("npc1/NewAnimation1.ExportJson"));
+    EXPECT_FALSE(GameControl::getInstance()->isChanging());
     bool completed = false;
     armature->getAnimation()->setMovementEventCallFunc(
         [&](Armature* a, MovementEventType type, const std::string& id) {

@@ -17,6 +17,7 @@
 #include "game/data/Category.h"
 #include "game/data/DecorationReader.h"
 #include "game/data/IapCategory.h"
+#include "game/data/addCupPanData.h"
 #include "game/data/addIcePageData.h"
 #include "game/eating/EateLayer.h"
 #include "game/screens/HomeLayer.h"
@@ -36,6 +37,12 @@ namespace {
 
 class DecorationLayer1Test : public decoration_testing::DecorationFixture {
 protected:
+    void SetUp() override {
+        DecorationFixture::SetUp();
+        // The road leaves a cup in every hole; the screen shows the fourth.
+        addCupPanData::clear();
+        addCupPanData::cupIndex[3] = 0;
+    }
     /// The screen shown, its cup arrived and the strip in place.
     DecorationLayer1* showScreen() {
         DecorationLayer1* screen = show(DecorationLayer1::create());
@@ -88,18 +95,32 @@ TEST_F(DecorationLayer1Test, TheCupComesInFromTheRightAndThePiecesShowWhenItArri
     EXPECT_FLOAT_EQ(screen->getCharacter(1)->getScaleX() * screen->getCharacter(2)->getScaleX(), -0.36f);
 }
 
-TEST_F(DecorationLayer1Test, TheCupHoldsTheCakeAndTheCreamWhenOneWasPiped) {
-    for (int ice : {-1, 2}) {
-        SCOPED_TRACE(ice);
-        addIcePageData::saveIceIndex(ice);
+TEST_F(DecorationLayer1Test, TheCupHoldsTheCakeAndTheCreamWhenOneWasPipedAndAnEmptyHoleShowsNeitherCupNorCake) {
+    struct Case {
+        int cup;
+        int ice;
+    };
+    for (const Case c : {Case{0, -1}, Case{0, 2}, Case{-1, -1}, Case{-1, 2}}) {
+        SCOPED_TRACE(testing::Message() << "cup " << c.cup << ", ice " << c.ice);
+        addCupPanData::cupIndex[3] = c.cup;
+        addIcePageData::saveIceIndex(c.ice);
+        log.clear();
         DecorationLayer1* screen = DecorationLayer1::create();
         ASSERT_NE(screen, nullptr);
-        const auto& parts = screen->getCup()->getChildren();
-        ASSERT_EQ(parts.size(), ice == -1 ? 1u : 2u);
-        EXPECT_EQ(parts.at(0)->getPosition(), Vec2(158.0f, 194.0f));
-        if (ice != -1) {
-            EXPECT_EQ(parts.at(1)->getLocalZOrder(), 6);
-            EXPECT_EQ(parts.at(1)->getPosition(), Vec2(screen->getCup()->getContentSize().width / 2, 260.0f));
+        Sprite* holder = screen->getCup();
+        const bool holdsCup = c.cup >= 0;
+        EXPECT_EQ(log.contains("DecorationLayer1: pan hole 3 holds no cup; it is left out"), !holdsCup);
+        // The cup's own picture, or an empty holder of its size.
+        EXPECT_EQ(holder->getContentSize(), Size(316, 226));
+        EXPECT_EQ(holder->getTexture() != nullptr, holdsCup);
+        const auto& parts = holder->getChildren();
+        ASSERT_EQ(parts.size(), (holdsCup ? 1u : 0u) + (c.ice == -1 ? 0u : 1u));
+        if (holdsCup) {
+            EXPECT_EQ(parts.at(0)->getPosition(), Vec2(158.0f, 194.0f));
+        }
+        if (c.ice != -1) {
+            EXPECT_EQ(parts.back()->getLocalZOrder(), 6);
+            EXPECT_EQ(parts.back()->getPosition(), Vec2(158.0f, 260.0f));
         }
     }
 }

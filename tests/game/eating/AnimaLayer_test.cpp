@@ -211,6 +211,20 @@ TEST_F(AnimaLayerTest, ALaterShowingIsThePartyAndNeverOpensTheTitle) {
     EXPECT_FALSE(GameControl::getInstance()->isChanging());
 }
 
+TEST_F(AnimaLayerTest, APartyWithNoCupInTheFourthHoleShowsNeitherCupNorCake) {
+    AnimaLayer::isFirt = false;
+    addCupPanData::cupIndex[3] = -1;
+    addIcePageData::saveIceIndex(2);
+    AnimaLayer* screen = show();
+    ASSERT_NE(screen, nullptr);
+    advance(6.6);
+    Node* cupcake = screen->getTableLayer()->getChildByName(AnimaLayer::kCupcakeName);
+    ASSERT_NE(cupcake, nullptr);
+    ASSERT_EQ(cupcake->getChildrenCount(), 1u) << "the cream alone";
+    EXPECT_EQ(cupcake->getChildren().at(0)->getPosition(), RWVisibleRect::getRealPoint(320, 607));
+    EXPECT_TRUE(log.contains("AnimaLayer: pan hole 3 holds no cup; it is left out"));
+}
+
 TEST_F(AnimaLayerTest, OnlyTheTwoPartyCharactersWearTheFacesThatExist) {
     struct Case {
         std::set<int> heads;

@@ -141,11 +141,25 @@ TEST_F(EateLayerTest, RebuildsTheCupcakeWithTheCupOutsideTheBites) {
     EXPECT_EQ(screen->getToolButton(), nullptr);
 }
 
-TEST_F(EateLayerTest, EmptyRecordsGiveTheCakeAloneOnTheDefaultBackgroundAndTheScreenCanBeLeft) {
+TEST_F(EateLayerTest, AFourthHoleWithNoCupGivesNeitherCupNorCakeButTheCreamAndThePieces) {
+    decorate();
+    addCupPanData::cupIndex[3] = -1;
     EateLayer* screen = show();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->getCup(), nullptr);
-    EXPECT_EQ(screen->getEatSprite()->getPictures()->getChildrenCount(), 1u);
+    EXPECT_TRUE(screen->getCakeLayer()->getChildren().size() == 1u) << "the eat sprite alone";
+    const Vector<Node*>& eatable = screen->getEatSprite()->getPictures()->getChildren();
+    ASSERT_EQ(eatable.size(), 3u);
+    EXPECT_EQ(eatable.at(0)->getPosition(), RWVisibleRect::getRealPoint(320, 607));
+    EXPECT_TRUE(log.contains("EateLayer: pan hole 3 holds no cup; it is left out"));
+}
+
+TEST_F(EateLayerTest, EmptyRecordsGiveNothingOnTheDefaultBackgroundAndTheScreenCanBeLeft) {
+    EateLayer* screen = show();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->getCup(), nullptr);
+    EXPECT_EQ(screen->getEatSprite()->getPictures()->getChildrenCount(), 0u);
+    EXPECT_TRUE(log.contains("EateLayer: pan hole 3 holds no cup; it is left out"));
     ASSERT_NE(screen->getBackground(), nullptr);
     EXPECT_EQ(screen->getBackground()->getTexture(), picture("PNG/bake/background.jpg"));
     advance(1.0);

@@ -487,6 +487,8 @@ TEST_F(PhotoCornerTest, BadPicturesLeaveTheScreensGoingAndAnUnwritableFolderLeav
     show();
     const std::string data = CUPCAKE_TEST_DATA_DIR;
     // The album: a picture that does not decode is dropped; the line-up stays as it was.
+    const std::vector<int> order = GameData::getPeopleIndex();
+    const int adjusted = GameData::ajustPeopleIndex;
     for (const std::string& bad : {data + "/corrupt.png", data + "/zero.png", writable + "missing.png"}) {
         SCOPED_TRACE(bad);
         tapWidget(people, "photo_btn_album");
@@ -494,6 +496,10 @@ TEST_F(PhotoCornerTest, BadPicturesLeaveTheScreensGoingAndAnUnwritableFolderLeav
         javaSide->waitUntilIdle();
         step();
         EXPECT_EQ(overlay<AdjustLayer>(), nullptr);
+        EXPECT_TRUE(GameData::adjustSprite.empty());
+        EXPECT_EQ(GameData::getPeopleIndex(), order);
+        EXPECT_EQ(GameData::ajustPeopleIndex, adjusted);
+        EXPECT_FALSE(people->isBusy());
     }
 
     // The camera: a picture that does not decode is logged and the camera screen waits.

@@ -303,6 +303,19 @@ INSTANTIATE_TEST_SUITE_P(Pictures, AddIceStepWithout, testing::Values("PNG/bake/
                              return info.index == 0 ? std::string("Background") : std::string("Table");
                          });
 
+TEST_F(AddIceStepTest, AFourthHoleWithNoCupShowsNeitherCupNorCakeAndTheCreamStillTakesItsPlace) {
+    addCupPanData::cupIndex[3] = -1;
+    AddIceStep* screen = readyToPipe(0, 1);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(log.contains("AddIceStep: pan hole 3 holds no cup; it is left out"));
+    Sprite* holder = screen->getCup();
+    EXPECT_EQ(holder->getTexture(), nullptr);
+    EXPECT_EQ(holder->getContentSize(), Size(316, 226));
+    ASSERT_NE(screen->getCream(), nullptr);
+    ASSERT_EQ(holder->getChildrenCount(), 1u) << "the cream alone";
+    EXPECT_EQ(screen->getCream()->getPosition(), Vec2(158, 260));
+}
+
 TEST_F(AddIceStepTest, AMissingCreamPictureLeavesTheStepLeavable) {
     const std::string path = DecorationReader::getInstance()->getDecPath(Category::categorty_cream, 2);
     useAssetsWithout({path});

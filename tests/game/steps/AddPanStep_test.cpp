@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/actions/ActionManager.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/RecordingBackend.h"
 #include "engine/core/Director.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Helper.h"
@@ -151,24 +153,35 @@ TEST_F(AddPanStepTest, OverlappingRectanglesGiveTheLowestFreeHoleAndADesignMayRe
 TEST_F(AddPanStepTest, OnlyTheSixthCupCelebratesAndAFullPanTakesNoMore) {
     AddPanStep* screen = showArrived();
     ASSERT_NE(screen, nullptr);
+    auto wins = [] {
+        auto* recorder = dynamic_cast<RecordingBackend*>(AudioEngine::getInstance()->getBackend());
+        int n = 0;
+        for (const AudioCall& c : recorder->getCalls()) n += c.name == "playEffect" && c.path == "sound/win.mp3";
+        return n;
+    };
+    // Five cups in five holes: the pan is not full, nothing celebrates.
     for (int h = 0; h < 5; ++h) dropCup(screen, h, holePoint(screen, h));
-    EXPECT_FALSE(log.contains("index =="));
-    EXPECT_FALSE(audioPlayed("playEffect", "sound/win.mp3"));
+    EXPECT_EQ(addCupPanData::cupIndex, (std::vector<int>{0, 1, 2, 3, 4, -1}));
+    EXPECT_EQ(panCups(screen), 5);
+    EXPECT_EQ(wins(), 0);
     EXPECT_FALSE(widget(screen, "public_btn_next")->isVisible());
+    EXPECT_FALSE(screen->getCharacter(1)->isVisible());
+    EXPECT_FALSE(screen->getCharacter(2)->isVisible());
 
     dropCup(screen, 3, holePoint(screen, 5));
     EXPECT_EQ(addCupPanData::cupIndex, (std::vector<int>{0, 1, 2, 3, 4, 3}));
+    EXPECT_EQ(wins(), 1);
     EXPECT_EQ(log.count("index =="), 1);
     EXPECT_EQ(log.count("index2 =="), 1);
-    EXPECT_TRUE(audioPlayed("playEffect", "sound/win.mp3"));
     EXPECT_TRUE(widget(screen, "public_btn_next")->isVisible());
     EXPECT_TRUE(screen->getCharacter(1)->isVisible());
     EXPECT_TRUE(screen->getCharacter(2)->isVisible());
 
+    // A full pan takes no more and does not celebrate again.
     dropCup(screen, 6, holePoint(screen, 2));
     EXPECT_EQ(addCupPanData::cupIndex, (std::vector<int>{0, 1, 2, 3, 4, 3}));
     EXPECT_EQ(panCups(screen), 6);
-    EXPECT_EQ(log.count("index =="), 1);
+    EXPECT_EQ(wins(), 1);
 
     // The one-shot particles play out and go.
     advance(4.0);

@@ -9,6 +9,8 @@
 #include <sstream>
 
 #include "engine/actions/ActionManager.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/RecordingBackend.h"
 #include "engine/input/Acceleration.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/TextureCache.h"
@@ -209,6 +211,78 @@ TEST_F(AddStepLayerTest, TheJumpPromptResetsEveryWaitingPieceAndLeavesTheOneUnde
     EXPECT_EQ(flour->getPosition(), held);
     EXPECT_EQ(jumping(), 0);
     touchUp(0, 600.0f, 150.0f);
+}
+
+TEST_F(AddStepLayerTest, TheJumpPromptDrawsOnlyAmongFreePiecesAndResumesAfterADrop) {
+    ASSERT_NE(show(kChocolate), nullptr);
+    untilBowlArrives();
+    advance(1.5);
+    ASSERT_EQ(screen->getWaitingItems().size(), 2u);
+    Node* flour = screen->getWaitingItems().at(0);
+    Node* plate = screen->getWaitingItems().at(1);
+    const Vec2 plateHome = screen->getWaitingHomes()[1];
+    const int period = static_cast<int>(2.8 * 60.0 + 0.5);
+    // True when the plate leaves its home within one prompt period.
+    auto plateJumps = [&] {
+        for (int i = 0; i < period; ++i) {
+            step();
+            if (plate->getPosition() != plateHome) return true;
+        }
+        return false;
+    };
+
+    // The flour held: every prompt, whatever the draw, makes the plate jump.
+    touchDown(0, 520.5f, 433.0f);
+    touchMove(0, 480.0f, 420.0f);
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        screen->runPromot();
+        EXPECT_EQ(flour->getActionByTag(AddStepLayer::kJumpPromptTag), nullptr);
+        EXPECT_TRUE(plateJumps());
+    }
+
+    touchUp(0, 600.0f, 150.0f);
+    advance(0.5);
+
+    // The flour dropped into the bowl: the plate, stopped when the flour was taken, jumps again.
+    touchDown(0, 520.5f, 433.0f);
+    EXPECT_EQ(plate->getActionByTag(AddStepLayer::kJumpPromptTag), nullptr);
+    touchMove(0, kBowlX, kBowlY);
+    touchUp(0, kBowlX, kBowlY);
+    ASSERT_EQ(screen->getWaitingItems().size(), 1u);
+    EXPECT_TRUE(plateJumps());
+
+    // The plate, alone and held: nothing is free and nothing jumps; let go, it jumps again.
+    touchDown(0, 514.5f, 212.5f);
+    touchMove(0, 520.0f, 150.0f);
+    screen->runPromot();
+    EXPECT_EQ(plate->getActionByTag(AddStepLayer::kJumpPromptTag), nullptr);
+    touchUp(0, 600.0f, 100.0f);
+    advance(0.2);
+    EXPECT_TRUE(plateJumps());
+}
+
+TEST_F(AddStepLayerTest, ASpoonfulPouredLeavesTheSpoonFreeToJump) {
+    ASSERT_NE(show(kKeyLime), nullptr);
+    untilBowlArrives();
+    advance(1.6);
+    MoveSprite* spoon = screen->getSpoon();
+    ASSERT_NE(spoon, nullptr);
+    ASSERT_EQ(screen->getWaitingItems().size(), 2u);
+    // Through the sugar bowl on to the mixing bowl: the spoon pours and drops the finger.
+    drag(Vec2(86.0f, 296.5f), Vec2(280.0f, 460.0f), 0.6);
+    advance(1.2);
+    ASSERT_TRUE(spoon->isEnable());
+    auto jumping = [&] {
+        int n = 0;
+        for (Node* piece : screen->getWaitingItems()) n += piece->getActionByTag(AddStepLayer::kJumpPromptTag) ? 1 : 0;
+        return n;
+    };
+    // No finger is down: every prompt makes one piece jump, the spoon included when drawn.
+    for (int round = 0; round < 6; ++round) {
+        screen->runPromot();
+        EXPECT_EQ(jumping(), 1) << round;
+    }
 }
 
 TEST_F(AddStepLayerTest, AContainerPoursBelowMinus44DegreesOnly) {
@@ -430,11 +504,19 @@ TEST_F(AddStepLayerTest, LeavingStopsTheAccelerometerAndTheStirSound) {
     touchDown(0, at.x, at.y);
     const int loop = screen->getStirLoopId();
     EXPECT_GE(loop, 0);
+    auto stops = [loop] {
+        auto* recorder = dynamic_cast<RecordingBackend*>(AudioEngine::getInstance()->getBackend());
+        int n = 0;
+        for (const AudioCall& c : recorder->getCalls()) n += c.name == "stopEffect" && c.id == loop;
+        return n;
+    };
     screen->onExitTransitionDidStart();
     EXPECT_FALSE(Director::getInstance()->getEventDispatcher()->isAccelerometerEnabled());
-    EXPECT_TRUE(audioPlayed("stopEffect", ""));
+    EXPECT_EQ(stops(), 1);
+    EXPECT_EQ(screen->getStirLoopId(), -1);
     // A later release stops nothing twice.
     touchUp(0, at.x, at.y);
+    EXPECT_EQ(stops(), 1);
 }
 
 TEST_F(AddStepLayerTest, TheCelebrationBringsBothSideCharactersFromTheRight) {

@@ -114,19 +114,32 @@ int cupsOfDesign(MoveSprite* tray, int design) {
     return n;
 }
 
-TEST_F(BakeStepTest, TheTrayCarriesTheSixRecordedCupsAndAnEmptyRecordBakesTheFirstDesign) {
+TEST_F(BakeStepTest, TheTrayCarriesTheSixRecordedCupsAndLeavesOutAHoleWithNoCup) {
     BakeStep* screen = open();
     chooseOven(0);
     step();
     for (int design = 0; design < 6; ++design) EXPECT_EQ(cupsOfDesign(screen->getTray(), design), 1) << design;
+    EXPECT_EQ(screen->getTray()->getChildrenCount(), 12u);
 
-    addCupPanData::cupIndex.clear();
-    BakeStep* bare = BakeStep::create();
-    ASSERT_NE(bare, nullptr);
-    bare->touchKnifeEnd(nullptr, 0, nullptr);
-    EXPECT_EQ(cupsOfDesign(bare->getTray(), 0), 6);
-    EXPECT_EQ(bare->getTrayBatter().size(), 6u);
-    EXPECT_TRUE(log.contains("no cup recorded for pan hole 5"));
+    // An empty hole has neither cup nor batter, so no cake either; a record with no holes bakes nothing.
+    struct Case {
+        std::vector<int> cups;
+        size_t shown;
+    };
+    for (const Case& c : {Case{{0, -1, 2, 3, -1, 5}, 4}, Case{{}, 0}}) {
+        SCOPED_TRACE(c.cups.size());
+        addCupPanData::cupIndex = c.cups;
+        log.clear();
+        BakeStep* other = BakeStep::create();
+        ASSERT_NE(other, nullptr);
+        other->touchKnifeEnd(nullptr, 0, nullptr);
+        EXPECT_EQ(other->getTray()->getChildrenCount(), 2 * c.shown);
+        EXPECT_EQ(other->getTrayBatter().size(), c.shown);
+        EXPECT_EQ(cupsOfDesign(other->getTray(), 0), c.shown ? 1 : 0);
+        EXPECT_EQ(cupsOfDesign(other->getTray(), 1), 0);
+        EXPECT_TRUE(log.contains("BakeStep: pan hole 4 holds no cup; it is left out"));
+        EXPECT_EQ(log.contains("BakeStep: pan hole 3 holds no cup"), c.shown == 0);
+    }
 }
 
 TEST_F(BakeStepTest, ChangingTheOvenSwapsItsLookAndSparkleButNotItsPlace) {

@@ -78,16 +78,27 @@ TEST_F(ChooseLayerTest, TheFirstEntryRollsBackToTheFirstFlavourWithInputOffFor20
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(inputOn());
     EXPECT_TRUE(audioPlayed("playBackgroundMusic", "sound/sunny-advert.mp3"));
-    advance(1.95);
+    // Taps on the centred page during the roll (at 0.9 s) and after it (at 1.5 s) are dropped.
+    advance(0.9);
+    tap(320, 480);
+    advance(0.6 - 2 * kStep);
+    EXPECT_EQ(screen->getCarousel()->getCurrentPage(), page(screen, 0));
+    tap(320, 480);
+    advance(1.95 - 1.5 - 2 * kStep);
     EXPECT_FALSE(inputOn());
     EXPECT_EQ(screen->getCarousel()->getCurrentPage(), page(screen, 0));
     advance(0.15);
     EXPECT_TRUE(inputOn());
     advance(0.5);
     EXPECT_TRUE(audioPlayed("playEffect", "sound/swish.mp3"));
-    // A tap during the roll would have been dropped; none chose anything.
     EXPECT_FALSE(screen->getNextButton()->isVisible());
+    EXPECT_FALSE(audioPlayed("playEffect", "sound/choose.mp3"));
     EXPECT_EQ(Flavor::getInstance()->getFlavor(), 1);
+    // Past the entrance the same tap chooses.
+    tap(320, 480);
+    EXPECT_EQ(Flavor::getInstance()->getFlavor(), 0);
+    EXPECT_TRUE(audioPlayed("playEffect", "sound/choose.mp3"));
+    EXPECT_TRUE(screen->getNextButton()->isVisible());
 
     // A second entry: music and banner again, no roll and no lock.
     const int banners = bannerCalls();

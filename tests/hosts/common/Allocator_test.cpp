@@ -27,15 +27,24 @@ constexpr bool kOwnAllocator = false;
 TEST(AllocatorTest, PictureSizedBlocksStayMappedAfterABigOneIsFreed) {
 #if defined(M_MMAP_THRESHOLD) && defined(__GLIBC__) && (__GLIBC__ > 2 || __GLIBC_MINOR__ >= 33)
     if (kOwnAllocator) GTEST_SKIP() << "the sanitizer's allocator has no mapping threshold";
-    hosts::keepLargeBlocksOutOfTheHeap();
-    void* big = std::malloc(8u << 20);
-    ASSERT_NE(big, nullptr);
-    std::free(big);
-    const size_t mappedBefore = mallinfo2().hblks;
-    void* picture = std::malloc(1u << 20);
-    ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(mallinfo2().hblks, mappedBefore + 1);
-    std::free(picture);
+    // The settings and the heap belong to the process: in a fresh one (this
+    // binary run again for this case alone) no earlier case has left free
+    // space that could serve the block, and the settings reach no later case.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            hosts::keepLargeBlocksOutOfTheHeap();
+            void* big = std::malloc(8u << 20);
+            if (!big) std::_Exit(2);
+            std::free(big);
+            const size_t mappedBefore = mallinfo2().hblks;
+            void* picture = std::malloc(1u << 20);
+            if (!picture) std::_Exit(2);
+            const bool mapped = mallinfo2().hblks == mappedBefore + 1;
+            std::free(picture);
+            std::_Exit(mapped ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 #else
     GTEST_SKIP() << "no mapping threshold in this C library";
 #endif

@@ -16,6 +16,7 @@
 #include "engine/core/Director.h"
 #include "framework/KeyBackEvent.h"
 #include "framework/SoundPlayer.h"
+#include "game/app/GameState.h"
 #include "game/flow/GameControl.h"
 #include "hosts/common/HostLog.h"
 #include "hosts/common/HostSession.h"
@@ -53,6 +54,7 @@ protected:
         GameControl::destroyInstance();
         KeyBackEvent::destroyInstance();
         SoundPlayer::destroyInstance();
+        resetGameState();
         engine::AudioEngine::destroyInstance();
         if (report) std::fclose(report);
         std::filesystem::remove_all(folder);
