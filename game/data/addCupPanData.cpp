@@ -16,3 +16,9 @@ int addCupPanData::getCupIndex(int hole) {
     }
     return cupIndex[static_cast<size_t>(hole)];
 }
+
+int addCupPanData::cupToShow(int hole, const char* screen) {
+    const int design = getCupIndex(hole);
+    if (design < 0) engine::log("%s: pan hole %d holds no cup; it is left out", screen, hole);
+    return design;
+}

@@ -16,4 +16,8 @@ public:
     /// Entry `hole` of cupIndex; −1 (and one log line) when there is no such
     /// entry, as before the first clear.
     static int getCupIndex(int hole);
+    /// The cup design a screen shows in `hole`: getCupIndex, or −1 for a hole
+    /// with no cup, which every screen leaves out (no cup, batter or cake),
+    /// with the line "<screen>: pan hole <hole> holds no cup; it is left out".
+    static int cupToShow(int hole, const char* screen);
 };

@@ -126,7 +126,7 @@ bool DecorationLayer1::init() {
 }
 
 void DecorationLayer1::buildCup() {
-    const int design = addCupPanData::getCupIndex(kCupHole);
+    const int design = addCupPanData::cupToShow(kCupHole, "DecorationLayer1");
     const bool holdsCup = design >= 0;
     if (holdsCup) {
         char path[128];
@@ -138,8 +138,7 @@ void DecorationLayer1::buildCup() {
             cup = Sprite::create();
         }
     } else {
-        // A hole with no cup shows nothing, as on the pouring screen: no cup and no cake.
-        engine::log("DecorationLayer1: pan hole %d holds no cup; it is left out", kCupHole);
+        // No cup and no cake; the holder keeps the cream where it would sit on a cup.
         cup = Sprite::create();
         cup->setContentSize(kCupSize);
     }

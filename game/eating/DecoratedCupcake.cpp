@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 #include "framework/RWVisibleRect.h"
 #include "framework/TrellisHelper.h"
@@ -31,12 +30,9 @@ constexpr float kCakeWithoutCupY = 460.0f - 113.0f + 194.0f;
 }  // namespace
 
 Sprite* rebuildDecoratedCupcake(const char* screen, Node* cupParent, const std::function<void(Sprite*, int)>& add) {
-    const int design = addCupPanData::getCupIndex(kCupHole);
+    const int design = addCupPanData::cupToShow(kCupHole, screen);
     Sprite* cup = nullptr;
-    if (design < 0) {
-        // A hole with no cup shows nothing, as on the pouring screen: no cup and no cake.
-        log("%s: pan hole %d holds no cup; it is left out", screen, kCupHole);
-    } else {
+    if (design >= 0) {
         char path[128];
         std::snprintf(path, sizeof path, kCupFormat, design);
         cup = TrellisHelper::spriteCreateWithNoCache(path);

@@ -95,14 +95,11 @@ bool AddIceStep::init() {
     table->setPosition(background->getPosition() - Vec2(0.0f, background->getContentSize().height * 0.5f));
     addChild(table, 3);
 
-    const int design = addCupPanData::getCupIndex(3);
+    const int design = addCupPanData::cupToShow(3, "AddIceStep");
     if (design >= 0) {
         const std::string cupPath = PathFormat::fill(kCupFormat, design);
         cup = TrellisHelper::spriteCreateWithNoCache(cupPath);
         if (!cup) log("AddIceStep: no picture \"%s\"", cupPath.c_str());
-    } else {
-        // A hole with no cup shows nothing, as on the pouring screen: no cup and no cake.
-        log("AddIceStep: pan hole 3 holds no cup; it is left out");
     }
     if (!cup) {
         // The cup carries the cake and the cream: an empty one keeps the step playable.

@@ -217,12 +217,8 @@ void BakeStep::showPan() {
         const bool front = hole < 3;
         const int k = front ? hole : hole - 3;
         const Vec2 at = front ? Vec2(126.0f + 174.0f * k, 113.5f) : Vec2(126.0f + 169.0f * k, 183.5f);
-        const int design = addCupPanData::getCupIndex(hole);
-        // A hole with no cup shows nothing, as on the pouring screen: no cup, no batter, no cake.
-        if (design < 0) {
-            log("BakeStep: pan hole %d holds no cup; it is left out", hole);
-            continue;
-        }
+        const int design = addCupPanData::cupToShow(hole, "BakeStep");
+        if (design < 0) continue;
         if (Sprite* cup = picture(PathFormat::fill(kTrayCup, design), "BakeStep")) {
             cup->setPosition(at);
             tray->addChild(cup);

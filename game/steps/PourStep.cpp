@@ -128,11 +128,8 @@ void PourStep::showPan() {
 }
 
 void PourStep::addCup(int hole, const Vec2& point) {
-    const int design = addCupPanData::getCupIndex(hole);
-    if (design < 0) {
-        log("PourStep: pan hole %d holds no cup; it is left out", hole);
-        return;
-    }
+    const int design = addCupPanData::cupToShow(hole, "PourStep");
+    if (design < 0) return;
     const std::string path = PathFormat::fill(kCupFormat, design);
     Sprite* cup = Sprite::create(path);
     if (!cup) {

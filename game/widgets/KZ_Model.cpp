@@ -151,10 +151,11 @@ std::string KZ_Model::headPictureName(int number) {
     return name;
 }
 
-Sprite* KZ_Model::loadHeadPicture(int number) {
-    const std::string path = FileUtils::getInstance()->getWritablePath() + headPictureName(number);
-    return TrellisHelper::spriteCreateWithNoCache(path);
+std::string KZ_Model::headPicturePath(int number) {
+    return FileUtils::getInstance()->getWritablePath() + headPictureName(number);
 }
+
+Sprite* KZ_Model::loadHeadPicture(int number) { return TrellisHelper::spriteCreateWithNoCache(headPicturePath(number)); }
 
 bool KZ_Model::wearHeadPicture(int number) {
     Sprite* head = loadHeadPicture(number);
@@ -335,7 +336,7 @@ void KZ_Model::resetModel() {
 
     auto firstStep = [this, hold] {
         FileUtils* files = FileUtils::getInstance();
-        const std::string path = files->getWritablePath() + headPictureName(getTag());
+        const std::string path = headPicturePath(getTag());
         if (files->isFileExist(path)) files->removeFile(path);
 
         // Back in from the side opposite to the one it left by.

@@ -66,6 +66,8 @@ public:
     /// The file name of character `number`'s head picture, "myHead<number>.png"
     /// (written into, read from and deleted in the writable folder).
     static std::string headPictureName(int number);
+    /// Its full path in the writable folder.
+    static std::string headPicturePath(int number);
     /// Character `number`'s head picture from the writable folder, loaded
     /// outside the texture cache each time; null when there is none.
     static engine::Sprite* loadHeadPicture(int number);

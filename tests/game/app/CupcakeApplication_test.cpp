@@ -32,10 +32,6 @@ namespace {
 
 class CupcakeApplicationTest : public testing_support::GameFixture {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        AnimaLayer::isFirt = true;  // a fresh run of the app
-    }
     int javaCalls(const char* cls, const char* method) {
         return static_cast<int>(android::JavaMethodRegistry::getInstance().callsOf(cls, method).size());
     }

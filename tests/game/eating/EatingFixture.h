@@ -16,23 +16,14 @@
 namespace eating_testing {
 
 /// The game fixture of the eating and party screens: the characters
-/// registered, and the step records and the party's two flags as at start-up
-/// before and after each test.
+/// registered and the step records cleared (six empty holes), as after a
+/// cupcake's records are cleared; the game fixture resets the rest.
 class EatingFixture : public testing_support::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
         ASSERT_TRUE(registerCharacters());
-        resetRecords();
-    }
-    void TearDown() override {
-        resetRecords();
-        GameFixture::TearDown();
-    }
-    static void resetRecords() {
         PageData::clear();
-        AnimaLayer::isFirt = true;
-        AnimaLayer::needShowCross = false;
     }
 
     /// Taps the centre of `node`.

@@ -241,8 +241,6 @@ TEST_P(ShareScreensTest, ThePictureWindowLiesInTheFramesOpeningOnEveryFrameShape
         overlay->removeFromParent();
         step();
     }
-    // The tests after this one play on the design frame.
-    namespaceRW::RWVisibleRect::setupVisibleRect(Size(640, 960), Size(640, 960));
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, ShareScreensTest, ::testing::Values(Screen::Party, Screen::Group), screenName);
